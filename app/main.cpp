@@ -1,0 +1,18 @@
+// Starts the program: the application, its one window and the event loop.
+
+#include "ui/main_window.h"
+
+#include "platform/application.h"
+#include "platform/exception.h"
+
+int main() {
+    try {
+        Application->Initialize();
+        Application->SetTitle("Кворнел");
+        Application->CreateForm(Form1);
+        Application->Run();
+    } catch (const Exception& error) {
+        Application->ShowException(error);
+    }
+    return 0;
+}

@@ -1,0 +1,76 @@
+#include "platform/application.h"
+
+#include "platform/exception.h"
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+TApplication theApplication;
+
+bool HasDisplay() {
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+// The program takes no arguments, so none reach Qt either.
+int argumentCount = 1;
+char programName[] = "kvornel";
+char* arguments[] = {programName, nullptr};
+
+} // namespace
+
+TApplication* const Application = &theApplication;
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() {
+    // Qt cannot be torn down once main has returned, so whatever Run did not
+    // free is left to the ending process.
+    if (desktop_) {
+        AbandonComponents();
+        (void)desktop_.release();
+    }
+}
+
+void TApplication::Initialize() {
+    if (QCoreApplication::instance())
+        return;
+    if (!HasDisplay()) {
+        std::fputs("kvornel needs a graphical display: DISPLAY and WAYLAND_DISPLAY are not set.\n",
+                   stderr);
+        std::exit(EXIT_FAILURE);
+    }
+    desktop_ = std::make_unique<QApplication>(argumentCount, arguments);
+    SetTitle(title_);
+}
+
+void TApplication::SetTitle(const String& title) {
+    title_ = title;
+    if (QCoreApplication::instance() && !title_.empty())
+        QGuiApplication::setApplicationDisplayName(QString::fromStdString(title_));
+}
+
+void TApplication::Run() {
+    if (!mainForm_ || !QCoreApplication::instance())
+        return;
+    mainForm_->Show();
+    QApplication::exec();
+    mainForm_ = nullptr;
+    DestroyComponents();
+    desktop_.reset();
+}
+
+void TApplication::ShowException(const Exception& error) {
+    QMessageBox::critical(QApplication::activeWindow(), QString::fromStdString(title_),
+                          QString::fromStdString(error.Message()));
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The application object: owns the windows, runs the event loop and shows
+// failures in the standard error box.
+
+#include "platform/component.h"
+#include "platform/types.h"
+
+#include <memory>
+
+class Exception;
+class TForm;
+class QApplication;
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Connects to the desktop. Without a graphical display it says so on
+    // standard error and ends the process with a failure code.
+    void Initialize();
+
+    const String& Title() const { return title_; }
+    void SetTitle(const String& title);
+
+    // The first window created becomes the main window.
+    template <class FormClass> void CreateForm(FormClass*& reference) {
+        reference = new FormClass(this);
+        if (!mainForm_)
+            mainForm_ = reference;
+    }
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main window and dispatches events until it is closed; then
+    // frees the windows.
+    void Run();
+
+    void ShowException(const Exception& error);
+
+private:
+    String title_;
+    TForm* mainForm_ = nullptr;
+    std::unique_ptr<QApplication> desktop_;
+};
+
+extern TApplication* const Application;

@@ -1,0 +1,17 @@
+#pragma once
+// A push button; Space or Enter on the focused button presses it.
+
+#include "platform/control.h"
+
+class TButton : public TControl {
+public:
+    explicit TButton(TForm* form);
+
+    String Caption() const override;
+    void SetCaption(const String& caption) override;
+
+    // Presses the button as a user would; nothing happens while it is disabled.
+    void Click();
+
+    TNotifyEvent OnClick;
+};

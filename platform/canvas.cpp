@@ -1,0 +1,104 @@
+#include "platform/canvas.h"
+
+#include "platform/bitmap.h"
+#include "platform/exception.h"
+#include "platform/native.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Qt outlines a rectangle one pixel wider and higher than its size; the box's
+// right and bottom edges are exclusive, so the outline's rectangle is one less.
+QRectF OutlineRect(int left, int top, int right, int bottom) {
+    return QRectF(left, top, right - left - 1, bottom - top - 1);
+}
+
+// Degrees counter-clockwise on the screen from the positive x axis.
+double ScreenAngle(QPointF centre, int x, int y) {
+    return std::atan2(centre.y() - y, x - centre.x()) * 180.0 / std::numbers::pi;
+}
+
+QString ToQString(const String& text) { return QString::fromStdString(text); }
+
+} // namespace
+
+TCanvas::TCanvas() : font_(std::make_unique<QFont>()) {}
+TCanvas::~TCanvas() = default;
+
+QPainter& TCanvas::Painter() {
+    if (!painter_)
+        throw Exception("The window can be drawn on only while it paints.");
+    return *painter_;
+}
+
+void TCanvas::Arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
+                  int endY) {
+    QPainter& painter = Painter();
+    const QPointF centre((left + right) / 2.0, (top + bottom) / 2.0);
+    const double start = ScreenAngle(centre, startX, startY);
+    double sweep = ScreenAngle(centre, endX, endY) - start;
+    while (sweep <= 0)
+        sweep += 360;
+
+    const QRectF rect = OutlineRect(left, top, right, bottom);
+    QPainterPath path;
+    path.arcMoveTo(rect, start);
+    path.arcTo(rect, start, sweep);
+    painter.setPen(QPen(NativeColor(Pen.Color), Pen.Width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+void TCanvas::Ellipse(int left, int top, int right, int bottom) {
+    QPainter& painter = Painter();
+    painter.setPen(QPen(NativeColor(Pen.Color), Pen.Width));
+    painter.setBrush(NativeColor(Brush.Color));
+    painter.drawEllipse(OutlineRect(left, top, right, bottom));
+}
+
+void TCanvas::TextOut(int x, int y, const String& text) {
+    QPainter& painter = Painter();
+    const QString string = ToQString(text);
+    const QFontMetrics metrics(*font_);
+    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(string), metrics.height()),
+                     NativeColor(Brush.Color));
+    painter.setFont(*font_);
+    painter.setPen(NativeColor(Font.Color));
+    painter.drawText(x, y + metrics.ascent(), string);
+}
+
+int TCanvas::TextWidth(const String& text) const {
+    return QFontMetrics(*font_).horizontalAdvance(ToQString(text));
+}
+
+int TCanvas::TextHeight(const String&) const { return QFontMetrics(*font_).height(); }
+
+void TCanvas::BrushCopy(const TRect& destination, const TBitmap& bitmap, const TRect& source,
+                        TColor keyColor) {
+    QPainter& painter = Painter();
+    QImage image = NativeImage(bitmap)
+                       .copy(source.Left, source.Top, source.Width(), source.Height())
+                       .convertToFormat(QImage::Format_RGB32);
+    const QRgb key = NativeColor(keyColor).rgb();
+    const QRgb brush = NativeColor(Brush.Color).rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] == key)
+                line[x] = brush;
+    }
+    painter.drawImage(QRect(destination.Left, destination.Top, destination.Width(),
+                            destination.Height()),
+                      image);
+}
+
+void AttachPainter(TCanvas& canvas, QPainter* painter) { canvas.painter_ = painter; }
+void SetCanvasFont(TCanvas& canvas, const QFont& font) { *canvas.font_ = font; }

@@ -1,0 +1,62 @@
+#pragma once
+// The drawing surface of a window, with the drawing rules of the original
+// desktop: boxes whose right and bottom edges are exclusive, arcs drawn
+// counter-clockwise between two rays, and text on an opaque cell.
+
+#include "platform/types.h"
+
+#include <memory>
+
+class QFont;
+class QPainter;
+class TBitmap;
+
+struct TPen {
+    TColor Color = clBlack;
+    int Width = 1;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+};
+
+struct TFont {
+    TColor Color = clWindowText;
+};
+
+class TCanvas {
+public:
+    TCanvas();
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+
+    // The arc of the ellipse in the box, counter-clockwise on the screen from
+    // the ray through the start point to the ray through the end point; the
+    // whole ellipse when the two rays coincide.
+    void Arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
+             int endY);
+    // The ellipse in the box, filled with the brush and outlined with the pen.
+    void Ellipse(int left, int top, int right, int bottom);
+    // The text with the top-left corner of its cell at (x, y), on a cell filled
+    // with the brush.
+    void TextOut(int x, int y, const String& text);
+    int TextWidth(const String& text) const;
+    int TextHeight(const String& text) const;
+    // Copies part of the bitmap, pixels of the key colour replaced by the brush.
+    void BrushCopy(const TRect& destination, const TBitmap& bitmap, const TRect& source,
+                   TColor keyColor);
+
+private:
+    friend void AttachPainter(TCanvas& canvas, QPainter* painter);
+    friend void SetCanvasFont(TCanvas& canvas, const QFont& font);
+
+    QPainter& Painter();
+
+    QPainter* painter_ = nullptr;
+    std::unique_ptr<QFont> font_;
+};

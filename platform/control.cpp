@@ -1,0 +1,46 @@
+#include "platform/control.h"
+
+#include "platform/form.h"
+#include "platform/form_widget.h"
+
+#include <QWidget>
+
+TControl::TControl(TForm* form, QWidget* widget) : TComponent(form), form_(form), widget_(widget) {
+    widget_->setParent(NativeForm(*form));
+    widget_->setVisible(true);
+    form_->AddControl(this);
+}
+
+TControl::~TControl() {
+    form_->RemoveControl(this);
+    delete widget_;
+}
+
+bool TControl::Visible() const { return !widget_->isHidden(); }
+void TControl::SetVisible(bool visible) { widget_->setVisible(visible); }
+
+bool TControl::Enabled() const { return widget_->isEnabled(); }
+void TControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+
+int TControl::Left() const { return widget_->x(); }
+int TControl::Top() const { return widget_->y(); }
+int TControl::Width() const { return widget_->width(); }
+int TControl::Height() const { return widget_->height(); }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    widget_->setGeometry(left, top, width, height);
+}
+
+void TControl::SetTabOrder(int tabOrder) {
+    tabOrder_ = tabOrder;
+    form_->UpdateTabOrder();
+}
+
+void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+bool TControl::Focused() const { return widget_->hasFocus(); }
+
+void TControl::SetAccessibleName(const String& name) {
+    widget_->setAccessibleName(QString::fromStdString(name));
+}
+
+QWidget* NativeWidget(const TControl& control) { return control.widget_; }

@@ -1,0 +1,52 @@
+#pragma once
+// The common ground of the controls placed on a window.
+
+#include "platform/component.h"
+#include "platform/types.h"
+
+class QWidget;
+class TForm;
+
+class TControl : public TComponent {
+public:
+    ~TControl() override;
+
+    virtual String Caption() const { return {}; }
+    virtual void SetCaption(const String&) {}
+
+    // The control's own visibility: a control of a window not yet shown can
+    // be visible.
+    bool Visible() const;
+    void SetVisible(bool visible);
+
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    virtual void SetBounds(int left, int top, int width, int height);
+
+    // Tab moves from the smallest number to the largest; -1 leaves the control out.
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int tabOrder);
+
+    void SetFocus();
+    bool Focused() const;
+
+    // The name a screen reader says for the control.
+    void SetAccessibleName(const String& name);
+
+protected:
+    // The control takes ownership of the widget; the window owns the control.
+    TControl(TForm* form, QWidget* widget);
+    QWidget* Widget() const { return widget_; }
+
+private:
+    friend QWidget* NativeWidget(const TControl& control);
+
+    TForm* form_;
+    QWidget* widget_;
+    int tabOrder_ = -1;
+};

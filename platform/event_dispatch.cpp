@@ -1,0 +1,24 @@
+#include "platform/event_dispatch.h"
+
+#include "platform/application.h"
+#include "platform/exception.h"
+
+std::optional<String> RunHandler(const TNotifyEvent& handler, TObject* sender) {
+    if (!handler)
+        return std::nullopt;
+    try {
+        handler(sender);
+    } catch (const Exception& error) {
+        return error.Message();
+    } catch (const std::exception& error) {
+        return String(error.what());
+    } catch (...) {
+        return String("An unexpected failure stopped the action.");
+    }
+    return std::nullopt;
+}
+
+void Dispatch(const TNotifyEvent& handler, TObject* sender) {
+    if (const std::optional<String> failure = RunHandler(handler, sender))
+        Application->ShowException(Exception(*failure));
+}

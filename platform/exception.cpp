@@ -1,0 +1,15 @@
+#include "platform/exception.h"
+
+#include <charconv>
+
+int StrToInt(const String& text) {
+    int value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+')
+        ++first;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (first == last || error != std::errc() || end != last)
+        throw Exception("\"" + text + "\" is not a whole number");
+    return value;
+}

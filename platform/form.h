@@ -1,0 +1,72 @@
+#pragma once
+// A top-level window: caption, client size, colour, font, border, icon, and a
+// paint event with a drawing surface.
+
+#include "platform/component.h"
+#include "platform/types.h"
+
+#include <memory>
+#include <vector>
+
+class TCanvas;
+class TControl;
+class FormWidget;
+
+class TForm : public TComponent {
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    String Caption() const;
+    void SetCaption(const String& caption);
+
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void SetClientSize(int width, int height);
+
+    // Where the window stands when it is shown: at its own left and top, or
+    // centred on the desktop.
+    void SetDesignedPlace(int left, int top);
+    void SetPosition(TPosition position);
+
+    // A single border keeps the window at its client size; it can still be
+    // maximised and restored.
+    void SetBorderStyle(TFormBorderStyle style);
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+
+    // The height is in pixels; negative means the height of the characters
+    // without the line spacing, as fonts are usually given.
+    void SetFont(const String& name, int height);
+
+    // Takes the window icon from the pictures built into the program.
+    void SetIcon(const String& resourceName);
+
+    // Painted on only while the paint event runs.
+    TCanvas* Canvas() const { return canvas_.get(); }
+
+    // Called whenever the client area must be drawn, after the background was
+    // filled with the window colour.
+    TNotifyEvent OnPaint;
+
+    void Show();
+    void Close();
+    // Repaints the whole client area at once, before it returns.
+    void Repaint();
+
+private:
+    friend class TControl;
+    friend class FormWidget;
+    friend FormWidget* NativeForm(const TForm& form);
+
+    void AddControl(TControl* control);
+    void RemoveControl(TControl* control);
+    void UpdateTabOrder();
+
+    FormWidget* widget_ = nullptr;
+    std::unique_ptr<TCanvas> canvas_;
+    std::vector<TControl*> controls_;
+    TColor color_ = clBtnFace;
+    TPosition position_ = poDesigned;
+};

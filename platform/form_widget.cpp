@@ -1,0 +1,53 @@
+#include "platform/form_widget.h"
+
+#include "platform/application.h"
+#include "platform/canvas.h"
+#include "platform/event_dispatch.h"
+#include "platform/exception.h"
+#include "platform/form.h"
+
+#include <QPainter>
+#include <QTimer>
+
+FormWidget::FormWidget(TForm& form) : form_(form) { setAutoFillBackground(true); }
+
+void FormWidget::KeepClientSize(bool keep) {
+    keepClientSize_ = keep;
+    setMinimumSize(keep ? clientSize_ : QSize());
+    RestoreClientSize();
+}
+
+void FormWidget::SetClientSize(QSize size) {
+    clientSize_ = size;
+    if (keepClientSize_)
+        setMinimumSize(size);
+    resize(size);
+}
+
+void FormWidget::paintEvent(QPaintEvent*) {
+    // Qt has filled the background with the window colour already.
+    QPainter painter(this);
+    TCanvas& canvas = *form_.Canvas();
+    AttachPainter(canvas, &painter);
+    const std::optional<String> failure = RunHandler(form_.OnPaint, &form_);
+    AttachPainter(canvas, nullptr);
+    painter.end();
+    // An error box opened inside a paint event would paint over itself, so it waits.
+    if (failure)
+        QTimer::singleShot(0, this, [message = *failure] {
+            Application->ShowException(Exception(message));
+        });
+}
+
+void FormWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The border cannot refuse a drag, so the window goes back to its size.
+    if (keepClientSize_ && size() != clientSize_)
+        QTimer::singleShot(0, this, [this] { RestoreClientSize(); });
+}
+
+void FormWidget::RestoreClientSize() {
+    const Qt::WindowStates resized = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+    if (keepClientSize_ && !(windowState() & resized) && size() != clientSize_)
+        resize(clientSize_);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The Qt window behind a TForm.
+
+#include "platform/native.h"
+
+#include <QWidget>
+
+class TForm;
+
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(TForm& form);
+
+    // While on, the window springs back to this size in its normal state;
+    // maximising still works.
+    void KeepClientSize(bool keep);
+    void SetClientSize(QSize size);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void RestoreClientSize();
+
+    TForm& form_;
+    QSize clientSize_;
+    bool keepClientSize_ = false;
+};

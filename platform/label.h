@@ -1,0 +1,31 @@
+#pragma once
+// A line or paragraph of text on a window.
+
+#include "platform/control.h"
+
+class TLabel : public TControl {
+public:
+    explicit TLabel(TForm* form);
+
+    String Caption() const override;
+    void SetCaption(const String& caption) override;
+
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment alignment);
+
+    bool WordWrap() const;
+    void SetWordWrap(bool wordWrap);
+
+    // An auto-sized label takes the height of its text and, unless it wraps,
+    // its width too.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+
+    void SetBounds(int left, int top, int width, int height) override;
+
+private:
+    void FitText();
+
+    TAlignment alignment_ = taLeftJustify;
+    bool autoSize_ = true;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// One option of a group: the radio buttons of a window form one group, in
+// which at most one is checked.
+
+#include "platform/control.h"
+
+class TRadioButton : public TControl {
+public:
+    explicit TRadioButton(TForm* form);
+
+    String Caption() const override;
+    void SetCaption(const String& caption) override;
+
+    bool Checked() const;
+    // Checking unchecks the other options; unchecking leaves the group with none.
+    void SetChecked(bool checked);
+
+    // Fires whenever the option becomes checked, by the user or by code; never
+    // when it is unchecked or clicked while already checked.
+    TNotifyEvent OnClick;
+};

@@ -1,0 +1,79 @@
+// The test's flow: "Начать" starts it, each "Дальше" scores the answer on screen
+// and shows the next statement, the thirtieth shows the result.
+
+#include "questionnaire/question_flow.h"
+
+#include "questionnaire/scoring.h"
+#include "questionnaire/test_content.h"
+#include "ui/main_window.h"
+
+#include "platform/button.h"
+#include "platform/exception.h"
+#include "platform/label.h"
+#include "platform/progress_bar.h"
+#include "platform/radio_button.h"
+
+#include <initializer_list>
+#include <string>
+
+std::int32_t QuestionNo = 0;
+std::int32_t Score = 0;
+
+namespace {
+
+constexpr int ResultQuestionNo = QuestionCount + 1;
+const String StatementIndent(8, ' ');
+const String RemainingQuestionsText = "Осталось вопросов:";
+
+} // namespace
+
+void TForm1::RadioButton5Click(TObject*) { Button1->SetEnabled(true); }
+
+void TForm1::Button1Click(TObject*) {
+    if (QuestionNo == 0) {
+        Score = BaseScore;
+        Button1->SetCaption("Дальше");
+        for (TRadioButton* option : AnswerOptions())
+            option->SetEnabled(true);
+        Label2->SetAlignment(taRightJustify);
+    } else {
+        // The options from the top carry the values 5 down to 1.
+        int answerValue = 0;
+        int optionValue = HighestAnswer;
+        for (const TRadioButton* option : AnswerOptions()) {
+            if (option->Checked())
+                answerValue = optionValue;
+            --optionValue;
+        }
+        const char keyCharacter = KeyCharacter(LoadScoringKey(), QuestionNo);
+        if (keyCharacter == '\0')
+            throw Exception("The scoring key has no entry for statement " +
+                            std::to_string(QuestionNo) + ".");
+        Score += ScoreChange(keyCharacter, answerValue);
+    }
+
+    ++QuestionNo;
+    if (QuestionNo == ResultQuestionNo) {
+        ShowResult(Score);
+        return;
+    }
+
+    Button1->SetEnabled(false);
+    for (TRadioButton* option : AnswerOptions())
+        option->SetChecked(false);
+    ProgressBar1->SetPosition(QuestionNo);
+    Label1->SetCaption(StatementIndent + LoadStatement(QuestionNo));
+    Label2->SetCaption(RemainingQuestionsText + std::to_string(QuestionCount - QuestionNo));
+}
+
+void TForm1::ShowResult(int score) {
+    for (TControl* control : std::initializer_list<TControl*>{
+             RadioButton5, RadioButton4, RadioButton3, RadioButton2, RadioButton1, Button1, Label2,
+             ProgressBar1})
+        control->SetVisible(false);
+    // The hidden label carries the score to every later paint.
+    Label1->SetCaption(std::to_string(score));
+    Label1->SetVisible(false);
+    ResultShown = true;
+    Repaint();
+}

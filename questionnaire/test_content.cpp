@@ -1,0 +1,9 @@
+#include "questionnaire/test_content.h"
+
+#include "platform/string_table.h"
+
+String LoadScoringKey() { return LoadString(ScoringKeyId, ScoringKeyCapacity); }
+
+String LoadStatement(int questionNo) {
+    return LoadString(ScoringKeyId + questionNo, StatementCapacity);
+}

@@ -1,0 +1,16 @@
+# Texts, pictures and the icon, compiled into the program as data and found
+# by the names the program asks for. Included from the top-level list, so
+# that the aliases apply where the resources are added.
+set(KVORNEL_RESOURCE_ALIASES
+    strings.txt strings
+    assured.pbm bitmaps/ASSURED
+    diffident.pbm bitmaps/DIFFIDENT
+    mainicon.pbm icons/MAINICON
+)
+set(KVORNEL_RESOURCE_FILES)
+while(KVORNEL_RESOURCE_ALIASES)
+    list(POP_FRONT KVORNEL_RESOURCE_ALIASES file alias)
+    set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+    list(APPEND KVORNEL_RESOURCE_FILES ${CMAKE_CURRENT_LIST_DIR}/${file})
+endwhile()
+qt_add_resources(kvornel_program kvornel_data PREFIX "/" FILES ${KVORNEL_RESOURCE_FILES})

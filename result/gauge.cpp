@@ -1,0 +1,103 @@
+#include "result/gauge.h"
+
+#include "platform/canvas.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// 0 points lie straight below the centre, 120 straight to its right.
+constexpr int CentreX = 57;
+constexpr int CentreY = 12;
+constexpr int Radius = 200;
+constexpr double RadiansPerPoint = 0.013089969389957472; // a quarter turn over 120 points
+constexpr double QuarterTurn = std::numbers::pi / 2;
+
+// Band boundaries, halfway between two scores: 24.5, 48.5, 72.5 and 96.5 points.
+constexpr double RedToYellow = 0.320705;
+constexpr double YellowToGreen = 0.634865;
+constexpr double GreenToYellow = 0.949025;
+constexpr double YellowToRed = 1.263185;
+
+struct BandSegment {
+    TColor Color;
+    double From;
+    double To;
+};
+constexpr BandSegment BandSegments[] = {
+    {clRed, 0, RedToYellow},
+    {clRed, YellowToRed, QuarterTurn},
+    {clYellow, RedToYellow, YellowToGreen},
+    {clYellow, GreenToYellow, YellowToRed},
+    {clGreen, YellowToGreen, GreenToYellow},
+};
+
+// The band is 24 arcs on copies of the scale circle moved one pixel right and
+// down each; every copy keeps the segment ends of the unmoved circle.
+constexpr int FirstBandShift = -11;
+constexpr int LastBandShift = 12;
+
+// The marker is a disc 23 pixels across, centred on the scale at the score.
+constexpr int MarkerDiameter = 23;
+constexpr int MarkerHalf = 11;
+constexpr TColor MarkerFill = clWhite;
+constexpr TColor MarkerOutline = clBlack;
+
+TPoint MarkerCentre(int score) {
+    const double angle = score * RadiansPerPoint;
+    return {CentreX + static_cast<int>(Radius * std::sin(angle)),
+            CentreY + static_cast<int>(Radius * std::cos(angle))};
+}
+
+} // namespace
+
+TPoint GaugePoint(double angle) {
+    return {static_cast<int>(CentreX + Radius * std::sin(angle)),
+            static_cast<int>(CentreY + Radius * std::cos(angle))};
+}
+
+TRect MarkerBox(int score) {
+    const TPoint centre = MarkerCentre(score);
+    const int left = centre.X - MarkerHalf;
+    const int top = centre.Y - MarkerHalf;
+    return {left, top, left + MarkerDiameter, top + MarkerDiameter};
+}
+
+void DrawBand(TCanvas& canvas) {
+    struct Ends {
+        TPoint From;
+        TPoint To;
+    };
+    Ends ends[std::size(BandSegments)];
+    for (std::size_t i = 0; i < std::size(BandSegments); ++i)
+        ends[i] = {GaugePoint(BandSegments[i].From), GaugePoint(BandSegments[i].To)};
+
+    for (int shift = FirstBandShift; shift <= LastBandShift; ++shift) {
+        const int left = CentreX - Radius + shift;
+        const int top = CentreY - Radius + shift;
+        const int right = CentreX + Radius + shift;
+        const int bottom = CentreY + Radius + shift;
+        for (std::size_t i = 0; i < std::size(BandSegments); ++i) {
+            canvas.Pen.Color = BandSegments[i].Color;
+            canvas.Arc(left, top, right, bottom, ends[i].From.X, ends[i].From.Y, ends[i].To.X,
+                       ends[i].To.Y);
+        }
+    }
+}
+
+void DrawMarker(TCanvas& canvas, int score, const String& scoreText) {
+    const TRect box = MarkerBox(score);
+    const TPoint centre = MarkerCentre(score);
+    canvas.Brush.Color = MarkerFill;
+    canvas.Pen.Color = MarkerOutline;
+    canvas.Font.Color = clWindowText;
+    canvas.Ellipse(box.Left, box.Top, box.Right, box.Bottom);
+
+    canvas.TextOut(centre.X - canvas.TextWidth(scoreText) / 2,
+                   centre.Y - canvas.TextHeight(scoreText) / 2, scoreText);
+
+    // The text cell's white corners cut the outline; an arc whose ends coincide
+    // draws the whole outline again.
+    canvas.Arc(box.Left, box.Top, box.Right, box.Bottom, 0, 0, 0, 0);
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The captions under the scale and the colour legend of the five score ranges.
+
+class TCanvas;
+
+void DrawCaptions(TCanvas& canvas);
+void DrawLegend(TCanvas& canvas);

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Starts the program, or says how to when there is no display to show it on.
+set -euo pipefail
+program=$1
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
+    echo "No graphical display here (DISPLAY and WAYLAND_DISPLAY are unset)." >&2
+    echo "Run it on a desktop, or in a virtual one: xvfb-run -a $program" >&2
+    exit 1
+fi
+exec "$program"

@@ -1,0 +1,74 @@
+# Sourced by the tests that run the real program: a private X server with a
+# window manager, torn down when the test ends.
+
+start_x_session() {
+    local display_file
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [[ -s "$display_file" ]] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$(cat "$display_file")"
+    rm -f "$display_file"
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    openbox --sm-disable >/dev/null 2>&1 &
+    WM_PID=$!
+    # The window manager is up once it owns the screen.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    trap stop_x_session EXIT
+}
+
+stop_x_session() {
+    [[ -n "${PROGRAM_PID:-}" ]] && kill "$PROGRAM_PID" 2>/dev/null
+    kill "${WM_PID:-}" "${XVFB_PID:-}" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "${XDG_RUNTIME_DIR:-/nonexistent}"
+}
+
+# Starts the program and waits for its window; sets PROGRAM_PID and WINDOW.
+start_program() {
+    "$1" &
+    PROGRAM_PID=$!
+    WINDOW=""
+    for _ in $(seq 100); do
+        WINDOW=$(xdotool search --sync --onlyvisible --pid "$PROGRAM_PID" --name 'Кворнел' 2>/dev/null | head -n 1)
+        [[ -n "$WINDOW" ]] && break
+        sleep 0.1
+    done
+    [[ -n "$WINDOW" ]] || { echo "FAIL: the window never appeared"; exit 1; }
+    # Keys go to the active window, so wait until the window manager made it so.
+    for _ in $(seq 50); do
+        xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
+        [[ "$(xdotool getactivewindow 2>/dev/null)" == "$WINDOW" ]] && return
+        sleep 0.1
+    done
+    echo "FAIL: the window never became active"; exit 1
+}
+
+# Waits up to ten seconds for the program to end; sets EXIT_CODE ("running"
+# if it did not end).
+wait_for_exit() {
+    EXIT_CODE=running
+    for _ in $(seq 100); do
+        if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
+            wait "$PROGRAM_PID"
+            EXIT_CODE=$?
+            PROGRAM_PID=""
+            return
+        fi
+        sleep 0.1
+    done
+}
+
+# Clicks at a point of the window's client area.
+click_at() {
+    xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
+    sleep 0.15
+}

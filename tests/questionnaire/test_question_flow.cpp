@@ -1,0 +1,171 @@
+// The test as a person takes it: real clicks on the options and the button.
+
+#include "support/window_driver.h"
+
+#include "questionnaire/question_flow.h"
+#include "questionnaire/test_content.h"
+
+#include "platform/button.h"
+#include "platform/label.h"
+#include "platform/progress_bar.h"
+#include "platform/radio_button.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+using Answers = std::array<int, 30>;
+
+constexpr std::string_view Key = "--+--+++-+-------+-+++--+-+++-";
+
+Answers AllAnswers(int value) {
+    Answers answers;
+    answers.fill(value);
+    return answers;
+}
+
+// Agree fully with one kind of statement, not at all with the other.
+Answers Agreeing(char withKey) {
+    Answers answers;
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        answers[i] = Key[i] == withKey ? 5 : 1;
+    return answers;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Answers)
+
+class QuestionFlowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowDriver> driver;
+
+    TForm1& Form() { return driver->Form(); }
+    int Take(const Answers& answers) {
+        int plain[30];
+        std::copy(answers.begin(), answers.end(), plain);
+        return driver->TakeTest(plain);
+    }
+    void AnswerUpTo(int questionNo, int value) {
+        driver->ClickButton();
+        while (QuestionNo < questionNo) {
+            driver->ClickAnswer(value);
+            driver->ClickButton();
+        }
+    }
+    QString Label2Text() { return QString::fromStdString(Form().Label2->Caption()); }
+
+private slots:
+    void init() {
+        driver = std::make_unique<WindowDriver>();
+        driver->Show();
+    }
+    void cleanup() { driver.reset(); }
+
+    void finalScoreFollowsTheKey_data() {
+        QTest::addColumn<Answers>("answers");
+        QTest::addColumn<int>("score");
+        QTest::newRow("all 1") << AllAnswers(1) << 68;
+        QTest::newRow("all 3") << AllAnswers(3) << 60;
+        QTest::newRow("all 5") << AllAnswers(5) << 52;
+        QTest::newRow("assured throughout") << Agreeing('+') << 120;
+        QTest::newRow("diffident throughout") << Agreeing('-') << 0;
+    }
+    void finalScoreFollowsTheKey() {
+        QFETCH(Answers, answers);
+        QFETCH(int, score);
+        QCOMPARE(Take(answers), score);
+        QCOMPARE(Text(Form().Label1->Caption()), QString::number(score));
+    }
+
+    void oneAnswerMovesTheScore_data() {
+        QTest::addColumn<int>("questionNo");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("change");
+        QTest::newRow("statement 1 (-) answered 5") << 1 << 5 << -5;
+        QTest::newRow("statement 29 (+) answered 4") << 29 << 4 << 4;
+        QTest::newRow("statement 30 (-) answered 2") << 30 << 2 << -2;
+    }
+    void oneAnswerMovesTheScore() {
+        QFETCH(int, questionNo);
+        QFETCH(int, answer);
+        QFETCH(int, change);
+        AnswerUpTo(questionNo, 3);
+        const int before = Score;
+        driver->ClickAnswer(answer);
+        driver->ClickButton();
+        QCOMPARE(Score - before, change);
+    }
+
+    void startShowsTheFirstStatementAndScoresNothing() {
+        driver->ClickButton();
+        QCOMPARE(Score, 72);
+        QCOMPARE(QuestionNo, 1);
+        QCOMPARE(Text(Form().Label1->Caption()), Text(String(8, ' ') + LoadStatement(1)));
+        QCOMPARE(Form().ProgressBar1->Position(), 1);
+        QCOMPARE(Label2Text(), QString::fromUtf8("Осталось вопросов:29"));
+        auto* label2 = static_cast<QLabel*>(WindowDriver::Widget(Form().Label2));
+        QCOMPARE(label2->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(Text(Form().Button1->Caption()), QString::fromUtf8("Дальше"));
+        QVERIFY(!Form().Button1->Enabled());
+        for (int value = 1; value <= 5; ++value) {
+            QVERIFY(driver->Option(value)->Enabled());
+            QVERIFY(!driver->Option(value)->Checked());
+        }
+    }
+
+    void lastStatementFillsTheBar() {
+        AnswerUpTo(30, 4);
+        QCOMPARE(Text(Form().Label1->Caption()), Text(String(8, ' ') + LoadStatement(30)));
+        QCOMPARE(Form().ProgressBar1->Position(), 30);
+        QCOMPARE(Label2Text(), QString::fromUtf8("Осталось вопросов:0"));
+    }
+
+    void nextWaitsForAnAnswer() {
+        driver->ClickButton();
+        driver->ClickButton(); // disabled: ignored
+        QCOMPARE(QuestionNo, 1);
+        driver->ClickAnswer(2);
+        QVERIFY(Form().Button1->Enabled());
+        driver->ClickButton();
+        QCOMPARE(QuestionNo, 2);
+        QVERIFY(!Form().Button1->Enabled());
+        for (int value = 1; value <= 5; ++value)
+            QVERIFY(!driver->Option(value)->Checked());
+    }
+
+    void onlyTheLastChoiceCounts() {
+        driver->ClickButton();
+        driver->ClickAnswer(5);
+        driver->ClickAnswer(1);
+        driver->ClickAnswer(2);
+        driver->ClickButton();
+        QCOMPARE(Score, 72 - 2);
+    }
+
+    void doubleClickOnNextAdvancesOnce() {
+        driver->ClickButton();
+        driver->ClickAnswer(3);
+        // Through the window system, as a real double click arrives: press,
+        // release, press, release.
+        QWidget* button = WindowDriver::Widget(Form().Button1);
+        QTest::mouseDClick(driver->Window()->windowHandle(), Qt::LeftButton, {},
+                           button->mapTo(driver->Window(), button->rect().center()));
+        QCOMPARE(QuestionNo, 2);
+        QCOMPARE(Score, 72 - 3);
+    }
+
+    void thirtiethAnswerLeavesNoControl() {
+        Take(AllAnswers(3));
+        QCOMPARE(QuestionNo, 31);
+        QVERIFY(Form().IsResultShown());
+        QCOMPARE(Text(Form().Label1->Caption()), QString("60"));
+        for (QWidget* child : driver->Window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(!child->isVisible(), qPrintable(child->metaObject()->className()));
+    }
+};
+
+QTEST_MAIN(QuestionFlowTest)
+#include "test_question_flow.moc"

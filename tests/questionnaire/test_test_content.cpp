@@ -1,0 +1,60 @@
+// The test's texts as the program fetches them.
+
+#include "support/window_driver.h"
+
+#include "questionnaire/scoring.h"
+#include "questionnaire/test_content.h"
+
+#include "platform/label.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <algorithm>
+
+class TestContentTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keyKeepsEveryFinalScoreOnTheScale() {
+        const String key = LoadScoringKey();
+        QCOMPARE(QString::fromStdString(key), QString("--+--+++-+-------+-+++--+-+++-"));
+        const auto raising = std::count(key.begin(), key.end(), '+');
+        const auto lowering = std::count(key.begin(), key.end(), '-');
+        QCOMPARE(raising + lowering, 30);
+        QCOMPARE(BaseScore + raising * LowestAnswer - lowering * HighestAnswer, 0);
+        QCOMPARE(BaseScore + raising * HighestAnswer - lowering * LowestAnswer, 120);
+    }
+
+    void everyStatementStartsWithItsNumber() {
+        for (int n = 1; n <= QuestionCount; ++n) {
+            const QString statement = QString::fromStdString(LoadStatement(n));
+            QVERIFY2(statement.startsWith(QString("%1. ").arg(n)), qPrintable(statement));
+            QVERIFY2(statement.size() >= 30 && statement.size() <= 130, qPrintable(statement));
+        }
+        QCOMPARE(QString::fromStdString(LoadStatement(14)),
+                 QString::fromUtf8("14. Я стесняюсь возвратить покупку."));
+    }
+
+    void longestStatementArrivesWhole() {
+        const QString longest = QString::fromStdString(LoadStatement(18));
+        QCOMPARE(longest.size(), 130);
+        QVERIFY(longest.endsWith(QLatin1Char('.')));
+        for (int n = 1; n <= QuestionCount; ++n)
+            if (n != 18)
+                QVERIFY(QString::fromStdString(LoadStatement(n)).size() < longest.size());
+    }
+
+    void everyStatementFitsTheWindowBehindItsIndent() {
+        WindowDriver driver;
+        auto* label = static_cast<QLabel*>(WindowDriver::Widget(driver.Form().Label1));
+        for (int n = 1; n <= QuestionCount; ++n) {
+            driver.Form().Label1->SetCaption(String(8, ' ') + LoadStatement(n));
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(QString("statement %1 is cut off").arg(n)));
+        }
+    }
+};
+
+QTEST_MAIN(TestContentTest)
+#include "test_test_content.moc"

@@ -1,0 +1,57 @@
+#include "support/window_driver.h"
+
+#include "questionnaire/question_flow.h"
+
+#include "platform/button.h"
+#include "platform/form_widget.h"
+#include "platform/radio_button.h"
+
+#include <QTest>
+#include <QWidget>
+
+WindowDriver::WindowDriver() {
+    QuestionNo = 0;
+    Score = 0;
+    form_ = std::make_unique<TForm1>(nullptr);
+    Form1 = form_.get();
+}
+
+WindowDriver::~WindowDriver() {
+    form_.reset();
+    Form1 = nullptr;
+}
+
+QWidget* WindowDriver::Window() const { return NativeForm(*form_); }
+QWidget* WindowDriver::Widget(const TControl* control) { return NativeWidget(*control); }
+
+void WindowDriver::Show() {
+    form_->Show();
+    if (!QTest::qWaitForWindowExposed(Window()))
+        qFatal("The window was never shown.");
+}
+
+void WindowDriver::ClickButton() { QTest::mouseClick(Widget(form_->Button1), Qt::LeftButton); }
+
+TRadioButton* WindowDriver::Option(int answerValue) const {
+    TRadioButton* const options[] = {form_->RadioButton1, form_->RadioButton2,
+                                     form_->RadioButton3, form_->RadioButton4,
+                                     form_->RadioButton5};
+    return options[answerValue - 1];
+}
+
+void WindowDriver::ClickAnswer(int answerValue) {
+    QWidget* option = Widget(Option(answerValue));
+    // The round mark sits at the left of the option.
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+}
+
+int WindowDriver::TakeTest(const int (&answers)[30]) {
+    ClickButton();
+    for (int answer : answers) {
+        ClickAnswer(answer);
+        ClickButton();
+    }
+    return Score;
+}
+
+QImage WindowDriver::Grab() const { return Window()->grab().toImage(); }

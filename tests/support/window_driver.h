@@ -1,0 +1,39 @@
+#pragma once
+// Drives the main window in tests as a person would: mouse clicks on the
+// real widgets, pixels read back from the painted window.
+
+#include "ui/main_window.h"
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+class TControl;
+
+// The program's UTF-8 text, for comparing and printing in tests.
+inline QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// A fresh window on a fresh test: program-wide state back at its start.
+class WindowDriver {
+public:
+    WindowDriver();
+    ~WindowDriver();
+
+    TForm1& Form() { return *form_; }
+    QWidget* Window() const;
+    static QWidget* Widget(const TControl* control);
+
+    void Show();
+    void ClickButton();
+    // 5 for "очень характерно для меня" down to 1 for "описание совсем не верно".
+    void ClickAnswer(int answerValue);
+    TRadioButton* Option(int answerValue) const;
+    // "Начать", then one answer per statement; returns the final score.
+    int TakeTest(const int (&answers)[30]);
+    QImage Grab() const;
+
+private:
+    std::unique_ptr<TForm1> form_;
+};

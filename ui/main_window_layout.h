@@ -1,0 +1,33 @@
+#pragma once
+// Where the window's controls stand, what they say and how they start.
+
+#include "platform/types.h"
+
+struct WindowLayout {
+    const char* Caption;
+    int DesignedLeft;
+    int DesignedTop;
+    int ClientWidth;
+    int ClientHeight;
+    const char* FontName;
+    int FontHeight;
+    const char* IconName;
+};
+
+struct ControlLayout {
+    const char* Name;
+    int Left;
+    int Top;
+    int Width;
+    int Height;
+    const char* Caption;
+    bool Enabled;
+    int TabOrder; // -1 for controls Tab never reaches
+    bool WordWrap = false;
+    bool AutoSize = false;
+};
+
+extern const WindowLayout MainWindowLayout;
+
+// Finds the row of the control with this name; an unknown name is a fault of the program.
+const ControlLayout& MainWindowControl(const String& name);

@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps sanitize clean
+.PHONY: run test build deps sanitize screenshots references clean
 
 run: build
 	@scripts/run.sh $(BUILD_DIR)/kvornel
@@ -18,7 +18,15 @@ build: deps
 sanitize: deps
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKVORNEL_SANITIZE=ON
 	cmake --build build-sanitize -j $(JOBS)
-	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
+	cd build-sanitize && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j $(JOBS)
+
+# Pictures of the intro, a question and the result, rendered offscreen.
+screenshots: build
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/kvornel_screenshots docs
+
+# Writes the result screen's reference pictures anew; for intended changes only.
+references: build
+	KVORNEL_WRITE_REFERENCES=1 QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/test_result_references
 
 deps:
 	@scripts/install-deps.sh

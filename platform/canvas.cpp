@@ -101,4 +101,6 @@ void TCanvas::BrushCopy(const TRect& destination, const TBitmap& bitmap, const T
 }
 
 void AttachPainter(TCanvas& canvas, QPainter* painter) { canvas.painter_ = painter; }
+// Lines and fills are aliased (QPainter's default); text keeps the font's
+// smoothing, as the stand-in font is hard to read without it at this size.
 void SetCanvasFont(TCanvas& canvas, const QFont& font) { *canvas.font_ = font; }

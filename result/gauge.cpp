@@ -37,6 +37,9 @@ constexpr BandSegment BandSegments[] = {
 // down each; every copy keeps the segment ends of the unmoved circle.
 constexpr int FirstBandShift = -11;
 constexpr int LastBandShift = 12;
+// Consecutive arcs lie up to 1.4 pixels apart where the scale runs
+// diagonally; arcs two pixels wide overlap there and leave no gap.
+constexpr int BandPenWidth = 2;
 
 // The marker is a disc 23 pixels across, centred on the scale at the score.
 constexpr int MarkerDiameter = 23;
@@ -73,6 +76,7 @@ void DrawBand(TCanvas& canvas) {
     for (std::size_t i = 0; i < std::size(BandSegments); ++i)
         ends[i] = {GaugePoint(BandSegments[i].From), GaugePoint(BandSegments[i].To)};
 
+    canvas.Pen.Width = BandPenWidth;
     for (int shift = FirstBandShift; shift <= LastBandShift; ++shift) {
         const int left = CentreX - Radius + shift;
         const int top = CentreY - Radius + shift;
@@ -84,6 +88,7 @@ void DrawBand(TCanvas& canvas) {
                        ends[i].To.Y);
         }
     }
+    canvas.Pen.Width = 1;
 }
 
 void DrawMarker(TCanvas& canvas, int score, const String& scoreText) {

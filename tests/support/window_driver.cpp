@@ -6,7 +6,10 @@
 #include "platform/form_widget.h"
 #include "platform/radio_button.h"
 
+#include <QScreen>
 #include <QTest>
+
+#include <algorithm>
 #include <QWidget>
 
 WindowDriver::WindowDriver() {
@@ -54,4 +57,28 @@ int WindowDriver::TakeTest(const int (&answers)[30]) {
     return Score;
 }
 
-QImage WindowDriver::Grab() const { return Window()->grab().toImage(); }
+void WindowDriver::TakeTestScoring(int score) {
+    // Start from the lowest score, every answer as diffident as it can be, then
+    // move answers towards assurance, up to four points each, until the score is met.
+    static constexpr char Key[] = "--+--+++-+-------+-+++--+-+++-";
+    int raise[30] = {};
+    int missing = score;
+    for (int& points : raise) {
+        points = std::min(4, missing);
+        missing -= points;
+    }
+    int answers[30];
+    for (int i = 0; i < 30; ++i)
+        answers[i] = Key[i] == '+' ? 1 + raise[i] : 5 - raise[i];
+    TakeTest(answers);
+}
+
+QImage WindowDriver::Grab() const { return Window()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+QImage WindowDriver::Screen() const {
+    QWidget* window = Window();
+    return window->screen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}

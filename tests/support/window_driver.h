@@ -32,7 +32,12 @@ public:
     TRadioButton* Option(int answerValue) const;
     // "Начать", then one answer per statement; returns the final score.
     int TakeTest(const int (&answers)[30]);
+    // Takes the whole test with answers that end at the score.
+    void TakeTestScoring(int score);
+    // Renders the window afresh.
     QImage Grab() const;
+    // What the window last put on the screen, without painting it again.
+    QImage Screen() const;
 
 private:
     std::unique_ptr<TForm1> form_;

@@ -1,0 +1,331 @@
+// The painted result, read back pixel by pixel: the disc at the score, the
+// band and its colours, the figures, the captions and the legend.
+
+#include "support/window_driver.h"
+
+#include "result/gauge.h"
+
+#include "platform/canvas.h"
+#include "platform/label.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor Yellow(255, 255, 0);
+const QColor Green(0, 128, 0);
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+QColor ButtonFace() { return QGuiApplication::palette().color(QPalette::Button); }
+
+QColor RangeColour(int score) {
+    if (score <= 24 || score >= 97)
+        return Red;
+    if (score <= 48 || score >= 73)
+        return Yellow;
+    return Green;
+}
+
+QString Name(const QColor& colour) {
+    if (colour == Red)
+        return "red";
+    if (colour == Yellow)
+        return "yellow";
+    if (colour == Green)
+        return "green";
+    if (colour == White)
+        return "white";
+    if (colour == Black)
+        return "black";
+    if (colour == ButtonFace())
+        return "button face";
+    return colour.name();
+}
+
+// Where a copy of the scale circle moved by `shift` pixels right and down
+// passes at the angle, measured from that copy's centre.
+QPoint BandPoint(double angle, double shift) {
+    return QPoint(int(std::floor(57 + shift + 200 * std::sin(angle))),
+                  int(std::floor(12 + shift + 200 * std::cos(angle))));
+}
+
+QColor At(const QImage& image, QPoint point) { return image.pixelColor(point); }
+
+// The picture as the window shows it: black stays, white becomes the button face.
+QImage Figure(const char* name) {
+    QImage picture(QString(":/bitmaps/") + name);
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y) == White)
+                picture.setPixelColor(x, y, ButtonFace());
+    return picture;
+}
+
+} // namespace
+
+class ResultScreenTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowDriver> driver;
+
+    QImage ResultFor(int score) {
+        driver->TakeTestScoring(score);
+        return driver->Screen();
+    }
+
+    void VerifyFigures(const QImage& screen, int width, int height) {
+        const QImage upright = Figure("ASSURED");
+        const QImage stooped = Figure("DIFFIDENT");
+        QCOMPARE(upright.size(), QSize(35, 120));
+        QCOMPARE(stooped.size(), QSize(46, 90));
+        QCOMPARE(screen.copy(width - 35, 0, 35, 120), upright);
+        QCOMPARE(screen.copy(0, height - 90 - 30, 46, 90), stooped);
+    }
+
+private slots:
+    void init() {
+        driver = std::make_unique<WindowDriver>();
+        driver->Show();
+    }
+    void cleanup() { driver.reset(); }
+
+    void markerStandsOnTheScaleAtTheScore_data() {
+        QTest::addColumn<int>("score");
+        for (int score : {0, 24, 25, 48, 49, 60, 72, 73, 96, 97, 120})
+            QTest::newRow(qPrintable(QString::number(score))) << score;
+    }
+    void markerStandsOnTheScaleAtTheScore() {
+        QFETCH(int, score);
+        const QImage screen = ResultFor(score);
+        const TRect box = MarkerBox(score);
+        const double angle = score * std::numbers::pi / 240;
+        QCOMPARE(box.Left, 46 + int(200 * std::sin(angle)));
+        QCOMPARE(box.Top, 1 + int(200 * std::cos(angle)));
+        QCOMPARE(box.Width(), 23);
+        QCOMPARE(box.Height(), 23);
+        const int centreX = box.Left + 11;
+        const int centreY = box.Top + 11;
+
+        // Outline on all four edges of the box, white inside it.
+        QCOMPARE(Name(At(screen, {centreX, box.Top})), QString("black"));
+        QCOMPARE(Name(At(screen, {centreX, box.Bottom - 1})), QString("black"));
+        QCOMPARE(Name(At(screen, {box.Left, centreY})), QString("black"));
+        QCOMPARE(Name(At(screen, {box.Right - 1, centreY})), QString("black"));
+        QCOMPARE(Name(At(screen, {centreX, box.Top + 2})), QString("white"));
+        QCOMPARE(Name(At(screen, {centreX, box.Bottom - 3})), QString("white"));
+        QCOMPARE(Name(At(screen, {box.Left + 2, centreY})), QString("white"));
+
+        // Nothing of the disc outside its box.
+        for (int x = box.Left - 1; x <= box.Right; ++x)
+            for (int y : {box.Top - 1, box.Bottom}) {
+                const QString outside = Name(At(screen, {x, y}));
+                QVERIFY2(outside != "black" && outside != "white",
+                         qPrintable(QString("disc pixel at %1,%2").arg(x).arg(y)));
+            }
+        for (int y = box.Top - 1; y <= box.Bottom; ++y)
+            for (int x : {box.Left - 1, box.Right}) {
+                const QString outside = Name(At(screen, {x, y}));
+                QVERIFY2(outside != "black" && outside != "white",
+                         qPrintable(QString("disc pixel at %1,%2").arg(x).arg(y)));
+            }
+
+        // The disc sits in its range's colour: the band just beside it, on the
+        // side away from the nearest boundary, has that colour.
+        const double beside = (11.5 + 3) / 200;
+        const int range = std::max(0, (score - 1) / 24);
+        const double rangeMiddle = range * 24 + 12.5;
+        const double side = score < rangeMiddle ? beside : -beside;
+        QCOMPARE(Name(At(screen, BandPoint(angle + side, 0))), Name(RangeColour(score)));
+
+        // The digits stand centred on the disc by their own width.
+        const TCanvas& canvas = *driver->Form().Canvas();
+        const String text = std::to_string(score);
+        const int width = canvas.TextWidth(text);
+        const int height = canvas.TextHeight(text);
+        const QRect cell(centreX - width / 2, centreY - height / 2, width, height);
+        QRect ink;
+        for (int y = box.Top + 1; y < box.Bottom - 1; ++y)
+            for (int x = box.Left + 1; x < box.Right - 1; ++x) {
+                const QColor colour = At(screen, {x, y});
+                if (colour.lightness() < 160 && (x - centreX) * (x - centreX) + (y - centreY) * (y - centreY) < 81)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        QVERIFY2(!ink.isEmpty(), "no digits on the disc");
+        QVERIFY2(cell.contains(ink), "digits outside their text cell");
+        QVERIFY2(std::abs((ink.left() + ink.right()) / 2.0 - centreX) <= 1.5,
+                 "digits not centred on the disc");
+        QCOMPARE(driver->Form().Label1->Caption(), text);
+    }
+
+    void bandIsSolidFromFirstToLastArc() {
+        const QImage screen = ResultFor(0);
+        const auto isBand = [](const QColor& colour) {
+            return colour == Red || colour == Yellow || colour == Green;
+        };
+        QStringList holes;
+        // Along every ray of the scale, clear of the disc at 0 points and of
+        // the legend inside the arc.
+        for (double angle = 0.08; angle < std::numbers::pi / 2 - 0.005; angle += 0.001) {
+            const auto pixel = [angle](double radius) {
+                return QPoint(int(std::floor(57 + radius * std::sin(angle))),
+                              int(std::floor(12 + radius * std::cos(angle))));
+            };
+            double first = 0;
+            double last = 0;
+            for (double radius = 178; radius < 240; radius += 0.25)
+                if (isBand(At(screen, pixel(radius)))) {
+                    first = first == 0 ? radius : first;
+                    last = radius;
+                }
+            QVERIFY2(last - first >= 22,
+                     qPrintable(QString("the band is only %1 pixels thick at angle %2")
+                                    .arg(last - first)
+                                    .arg(angle)));
+            for (double radius = first; radius <= last; radius += 0.25)
+                if (!isBand(At(screen, pixel(radius))) && holes.size() < 10)
+                    holes << QString("%1,%2").arg(pixel(radius).x()).arg(pixel(radius).y());
+        }
+        QVERIFY2(holes.isEmpty(), qPrintable("background inside the band at " + holes.join(' ')));
+    }
+
+    void bandChangesColourAtTheBoundaries_data() {
+        QTest::addColumn<double>("boundary");
+        QTest::addColumn<QColor>("below");
+        QTest::addColumn<QColor>("above");
+        QTest::newRow("24.5") << 0.320705 << Red << Yellow;
+        QTest::newRow("48.5") << 0.634865 << Yellow << Green;
+        QTest::newRow("72.5") << 0.949025 << Green << Yellow;
+        QTest::newRow("96.5") << 1.263185 << Yellow << Red;
+    }
+    void bandChangesColourAtTheBoundaries() {
+        QFETCH(double, boundary);
+        QFETCH(QColor, below);
+        QFETCH(QColor, above);
+        const QImage screen = ResultFor(120);
+        // Every moved copy of the circle changes colour on the ray from its own
+        // centre through the boundary's pixel on the unmoved circle.
+        const QPoint end = QPoint(int(57 + 200 * std::sin(boundary)), int(12 + 200 * std::cos(boundary)));
+        for (double shift : {-10.0, 0.0, 11.0}) {
+            const double ownBoundary = std::atan2(end.x() - 57 - shift, end.y() - 12 - shift);
+            QCOMPARE(Name(At(screen, BandPoint(ownBoundary - 0.02, shift))), Name(below));
+            QCOMPARE(Name(At(screen, BandPoint(ownBoundary + 0.02, shift))), Name(above));
+        }
+    }
+
+    void legendAndCaptionsStandInTheirCells_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("ink");
+        const QColor windowText = QGuiApplication::palette().color(QPalette::WindowText);
+        const auto row = [](const char* text, QPoint place, QColor background, QColor ink) {
+            QTest::newRow(text) << QString::fromUtf8(text) << place << background << ink;
+        };
+        row(" 97-120: слишком самоуверен ", {20, 10}, Red, White);
+        row(" 73-96: уверен в себе", {20, 30}, Yellow, Black);
+        row(" 49-72: среднее значение уверенности ", {20, 50}, Green, White);
+        row(" 25-48: скорее не уверен, чем уверен ", {20, 70}, Yellow, Black);
+        row(" 0-24: очень неуверен в себе ", {20, 90}, Red, White);
+        row("Ваш результат", {220, 165}, ButtonFace(), windowText);
+        row("на шкале,", {198, 185}, ButtonFace(), windowText);
+        row("чем выше, тем вы увереннее.", {158, 205}, ButtonFace(), windowText);
+    }
+    void legendAndCaptionsStandInTheirCells() {
+        QFETCH(QString, text);
+        QFETCH(QPoint, place);
+        QFETCH(QColor, background);
+        QFETCH(QColor, ink);
+        const QImage screen = ResultFor(60);
+        const TCanvas& canvas = *driver->Form().Canvas();
+        const QRect cell(place, QSize(canvas.TextWidth(text.toStdString()),
+                                      canvas.TextHeight(text.toStdString())));
+        QCOMPARE(Name(At(screen, cell.topLeft())), Name(background));
+        QCOMPARE(Name(At(screen, cell.bottomRight())), Name(background));
+        QCOMPARE(Name(At(screen, cell.topLeft() - QPoint(1, 0))), Name(ButtonFace()));
+        if (cell.right() + 1 < screen.width())
+            QCOMPARE(Name(At(screen, cell.topRight() + QPoint(1, 0))), Name(ButtonFace()));
+        // Smoothed glyphs: count the pixels much nearer the ink than the background.
+        const auto distance = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue());
+        };
+        int inked = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                const QColor colour = At(screen, {x, y});
+                inked += distance(colour, ink) * 3 < distance(colour, background) ? 1 : 0;
+            }
+        QVERIFY2(inked >= text.trimmed().size(), "the text is missing from its cell");
+    }
+
+    void figuresStandInTheirCornersOnTheButtonFace() {
+        const QImage screen = ResultFor(60);
+        VerifyFigures(screen, 311, 237);
+    }
+
+    void maximisedFiguresFollowTheEdgesAndTheRestStays() {
+        const QImage normal = ResultFor(60);
+        QWidget* window = driver->Window();
+        window->showMaximized();
+        QTRY_VERIFY(window->width() > 400 && window->height() > 300);
+        driver->Form().Repaint();
+        const QImage maximised = driver->Screen();
+        VerifyFigures(maximised, window->width(), window->height());
+        // Legend, scale, marker and captions: the design area but for the two figures.
+        QImage normalRest = normal.copy(0, 0, 276, 237);
+        QImage maximisedRest = maximised.copy(0, 0, 276, 237);
+        for (QImage* image : {&normalRest, &maximisedRest})
+            for (int y = 117; y < 207; ++y)
+                for (int x = 0; x < 46; ++x)
+                    image->setPixelColor(x, y, ButtonFace());
+        QCOMPARE(maximisedRest, normalRest);
+    }
+
+    void nothingIsPaintedBeforeTheResult() {
+        for (const QImage& screen : {driver->Grab(), (driver->ClickButton(), driver->Grab())})
+            for (int y = 0; y < screen.height(); ++y)
+                for (int x = 0; x < screen.width(); ++x) {
+                    const QColor colour = screen.pixelColor(x, y);
+                    QVERIFY2(colour != Red && colour != Green && colour != Yellow,
+                             qPrintable(QString("painted pixel at %1,%2").arg(x).arg(y)));
+                }
+    }
+
+    void lastAnswerPaintsTheResultAtOnce() {
+        driver->TakeTestScoring(90);
+        // No event processed since the click: what is on the screen was painted by it.
+        const QImage screen = driver->Screen();
+        const TRect box = MarkerBox(90);
+        QCOMPARE(Name(At(screen, {box.Left + 11, box.Top})), QString("black"));
+        QCOMPARE(Name(At(screen, BandPoint(90 * std::numbers::pi / 240, 11))), QString("yellow"));
+    }
+
+    void repaintsDoNotGrowMemory() {
+        driver->TakeTestScoring(60);
+        const auto residentKiB = [] {
+            QFile status("/proc/self/statm");
+            status.open(QIODevice::ReadOnly);
+            const QList<QByteArray> fields = status.readAll().split(' ');
+            return fields.value(1).toLong() * 4;
+        };
+        for (int i = 0; i < 200; ++i)
+            driver->Form().Repaint();
+        const long before = residentKiB();
+        for (int i = 0; i < 10000; ++i)
+            driver->Form().Repaint();
+        const long grown = residentKiB() - before;
+        QVERIFY2(grown < 2048, qPrintable(QString("resident memory grew by %1 KiB").arg(grown)));
+    }
+};
+
+QTEST_MAIN(ResultScreenTest)
+#include "test_result_screen.moc"

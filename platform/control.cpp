@@ -43,4 +43,8 @@ void TControl::SetAccessibleName(const String& name) {
     widget_->setAccessibleName(QString::fromStdString(name));
 }
 
+void TControl::SetAccessibleDescription(const String& description) {
+    widget_->setAccessibleDescription(QString::fromStdString(description));
+}
+
 QWidget* NativeWidget(const TControl& control) { return control.widget_; }

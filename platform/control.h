@@ -35,8 +35,9 @@ public:
     void SetFocus();
     bool Focused() const;
 
-    // The name a screen reader says for the control.
+    // The name a screen reader says for the control, and what it reads after it.
     void SetAccessibleName(const String& name);
+    void SetAccessibleDescription(const String& description);
 
 protected:
     // The control takes ownership of the widget; the window owns the control.

@@ -84,6 +84,10 @@ void TForm::SetIcon(const String& resourceName) {
     widget_->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 }
 
+void TForm::SetAccessibleDescription(const String& description) {
+    widget_->setAccessibleDescription(QString::fromStdString(description));
+}
+
 void TForm::Show() {
     if (position_ == poDesktopCenter)
         if (const QScreen* screen = QGuiApplication::primaryScreen())

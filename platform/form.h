@@ -50,6 +50,12 @@ public:
     // filled with the window colour.
     TNotifyEvent OnPaint;
 
+    // Called with the characters typed that no control of the window took.
+    TKeyPressEvent OnKeyPress;
+
+    // What a screen reader reads for the window besides its caption.
+    void SetAccessibleDescription(const String& description);
+
     void Show();
     void Close();
     // Repaints the whole client area at once, before it returns.

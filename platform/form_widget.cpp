@@ -6,6 +6,7 @@
 #include "platform/exception.h"
 #include "platform/form.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -37,6 +38,20 @@ void FormWidget::paintEvent(QPaintEvent*) {
         QTimer::singleShot(0, this, [message = *failure] {
             Application->ShowException(Exception(message));
         });
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* event) {
+    // Only plain characters; keys that move focus or press buttons stay Qt's.
+    const QString text = event->text();
+    if (!form_.OnKeyPress || text.size() != 1 || text.at(0).unicode() < 0x20 ||
+        text.at(0).unicode() > 0x7E) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    char key = static_cast<char>(text.at(0).unicode());
+    Dispatch([this, &key](TObject* sender) { form_.OnKeyPress(sender, key); }, &form_);
+    if (key != '\0')
+        QWidget::keyPressEvent(event);
 }
 
 void FormWidget::resizeEvent(QResizeEvent* event) {

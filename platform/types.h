@@ -10,6 +10,8 @@ using String = std::string;
 
 class TObject;
 using TNotifyEvent = std::function<void(TObject* Sender)>;
+// Key is the character typed; a handler that uses it sets it to '\0'.
+using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
 
 // An RGB colour is stored as 0x00BBGGRR; a system colour has the top bit set and
 // names a role of the desktop's palette, resolved when it is drawn.

@@ -5,6 +5,7 @@
 
 #include "questionnaire/scoring.h"
 #include "questionnaire/test_content.h"
+#include "result/legend.h"
 #include "ui/main_window.h"
 
 #include "platform/button.h"
@@ -64,6 +65,19 @@ void TForm1::Button1Click(TObject*) {
     ProgressBar1->SetPosition(QuestionNo);
     Label1->SetCaption(StatementIndent + LoadStatement(QuestionNo));
     Label2->SetCaption(RemainingQuestionsText + std::to_string(QuestionCount - QuestionNo));
+    // The disabled button has lost the focus; the next answer is chosen among the options.
+    RadioButton5->SetFocus();
+}
+
+void TForm1::FormKeyPress(TObject*, char& Key) {
+    // While a statement is on screen, the digits choose the option of that value.
+    const bool asking = QuestionNo >= 1 && QuestionNo <= QuestionCount;
+    if (!asking || Key < '0' + LowestAnswer || Key > '0' + HighestAnswer)
+        return;
+    TRadioButton* option = AnswerOptions()[HighestAnswer - (Key - '0')];
+    option->SetChecked(true);
+    option->SetFocus();
+    Key = '\0';
 }
 
 void TForm1::ShowResult(int score) {
@@ -74,6 +88,8 @@ void TForm1::ShowResult(int score) {
     // The hidden label carries the score to every later paint.
     Label1->SetCaption(std::to_string(score));
     Label1->SetVisible(false);
+    // The picture says nothing to a screen reader; the window's description does.
+    SetAccessibleDescription(ResultSummary(score));
     ResultShown = true;
     Repaint();
 }

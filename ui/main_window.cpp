@@ -30,6 +30,8 @@ template <class Control> Control* PlaceControl(TForm* form, const char* name) {
     control->SetTabOrder(layout.TabOrder);
     if constexpr (std::is_same_v<Control, TLabel>)
         control->SetAutoSize(layout.AutoSize);
+    if (layout.AccessibleName)
+        control->SetAccessibleName(layout.AccessibleName);
     return control;
 }
 
@@ -64,6 +66,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
         option->OnClick = [this](TObject* sender) { RadioButton5Click(sender); };
     Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
     OnPaint = [this](TObject* sender) { FormPaint(sender); };
+    OnKeyPress = [this](TObject* sender, char& key) { FormKeyPress(sender, key); };
 
     ResultShown = false;
 }

@@ -28,6 +28,7 @@ public:
     void Button1Click(TObject* Sender);
     void RadioButton5Click(TObject* Sender);
     void FormPaint(TObject* Sender);
+    void FormKeyPress(TObject* Sender, char& Key);
 
     bool IsResultShown() const { return ResultShown; }
 

@@ -25,7 +25,7 @@ const ControlLayout Controls[] = {
     {"Label2", 8, 200, 272, 26,
      "В конце теста Вы увидите на 120 бальной шкале - на сколько вы себя оцениваете.", true,
      -1, true, true},
-    {"ProgressBar1", 296, 8, 9, 225, "", true, 6},
+    {"ProgressBar1", 296, 8, 9, 225, "", true, 6, false, false, "Пройдено вопросов"},
 };
 
 } // namespace

@@ -25,6 +25,8 @@ struct ControlLayout {
     int TabOrder; // -1 for controls Tab never reaches
     bool WordWrap = false;
     bool AutoSize = false;
+    // For controls whose caption does not say what they are.
+    const char* AccessibleName = nullptr;
 };
 
 extern const WindowLayout MainWindowLayout;

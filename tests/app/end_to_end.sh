@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The real program in a real X server: the window as the desktop sees it, the
+# whole test once by keyboard alone and once by mouse alone, the result's disc
+# on a screenshot, and exit code 0 whenever the window is closed.
+set -u
+program=$1
+source "$(dirname "$0")/x_session.sh"
+start_x_session
+
+passes=0
+failures=0
+pass() { echo "PASS: $*"; passes=$((passes + 1)); }
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# The colour of one pixel of a screenshot, as RRGGBB.
+pixel() { convert "$1" -format "%[hex:u.p{$2,$3}]" info: | tail -c 6; }
+
+# Screenshot of the window's client area, checked for the disc of the score:
+# black outline at the top of its box, white inside.
+check_result() {
+    local score=$1 shot left top
+    shot=$(mktemp --suffix=.png)
+    sleep 0.3
+    import -window "$WINDOW" "$shot"
+    read -r left top < <(awk -v s="$score" 'BEGIN {
+        a = s * 3.141592653589793 / 240
+        printf "%d %d\n", 46 + int(200 * sin(a)), 1 + int(200 * cos(a)) }')
+    local outline inside
+    outline=$(pixel "$shot" $((left + 11)) "$top")
+    inside=$(pixel "$shot" $((left + 11)) $((top + 3)))
+    if [[ "$outline" == 000000 && "$inside" == FFFFFF ]]; then
+        pass "the disc of $score points stands at $left,$top"
+    else
+        fail "the disc of $score points: outline $outline, inside $inside at $left,$top"
+    fi
+    rm -f "$shot"
+}
+
+close_and_check() {
+    xdotool key alt+F4
+    wait_for_exit
+    [[ "$EXIT_CODE" == 0 ]] && pass "closed $1, exit code 0" || fail "closed $1, exit code $EXIT_CODE"
+}
+
+# The window as the desktop sees it.
+start_program "$program"
+title=$(xdotool getwindowname "$WINDOW")
+[[ "$title" == "Кворнел" ]] && pass "title $title" || fail "title is '$title'"
+size=$(xwininfo -id "$WINDOW" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+[[ "$size" == 311x237 ]] && pass "client area $size" || fail "client area is $size"
+
+# Keyboard alone: Space on "Начать", then for every statement the digit of the
+# answer, Tab to "Дальше" and Space or Enter. Every answer 1 gives 68.
+xdotool key space
+for n in $(seq 30); do
+    if ((n % 2)); then next=space; else next=Return; fi
+    xdotool key --delay 20 1 Tab "$next"
+done
+check_result 68
+close_and_check "on the result screen"
+
+# Mouse alone: the option "50 на 50" and "Дальше" for every statement gives 60.
+start_program "$program"
+click_at 150 180
+for n in $(seq 30); do
+    click_at 30 120
+    click_at 150 180
+done
+check_result 60
+close_and_check "after a test taken by mouse"
+
+# Closing on the intro screen and in the middle of the test.
+start_program "$program"
+close_and_check "on the intro screen"
+start_program "$program"
+click_at 150 180
+click_at 30 88
+close_and_check "in the middle of the test"
+
+echo "$passes passed, $failures failed"
+exit $((failures > 0))

@@ -1,0 +1,101 @@
+// The test taken without a mouse: Tab, arrows, Space, Enter and the digits.
+
+#include "support/window_driver.h"
+
+#include "questionnaire/question_flow.h"
+
+#include "platform/button.h"
+#include "platform/radio_button.h"
+
+#include <QApplication>
+#include <QTest>
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowDriver> driver;
+
+    TForm1& Form() { return driver->Form(); }
+    QWidget* Focused() { return QApplication::focusWidget(); }
+    QWidget* Widget(const TControl* control) { return WindowDriver::Widget(control); }
+    void Press(Qt::Key key) { QTest::keyClick(Focused(), key); }
+    void Type(char character) { QTest::keyClick(Focused(), character); }
+
+private slots:
+    void init() {
+        driver = std::make_unique<WindowDriver>();
+        driver->Show();
+        driver->Window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(driver->Window()));
+    }
+    void cleanup() { driver.reset(); }
+
+    void wholeTestByKeyboardAlone() {
+        // The button is the only control to take the focus at first.
+        QCOMPARE(Focused(), Widget(Form().Button1));
+        Press(Qt::Key_Space);
+        for (int n = 1; n <= 30; ++n) {
+            QVERIFY2(Focused() == Widget(Form().RadioButton5), "focus is not on the options");
+            Type(n % 2 ? '5' : '2');
+            Press(Qt::Key_Tab);
+            QCOMPARE(Focused(), Widget(Form().Button1));
+            Press(n % 3 ? Qt::Key_Space : Qt::Key_Return);
+        }
+        // 72, then 5 or 2 by turns against the key.
+        const char key[] = "--+--+++-+-------+-+++--+-+++-";
+        int expected = 72;
+        for (int n = 1; n <= 30; ++n)
+            expected += (key[n - 1] == '+' ? 1 : -1) * (n % 2 ? 5 : 2);
+        QCOMPARE(QuestionNo, 31);
+        QCOMPARE(Score, expected);
+        QVERIFY(Form().IsResultShown());
+    }
+
+    void digitsChooseTheOptionOfTheirValue_data() {
+        QTest::addColumn<char>("digit");
+        QTest::addColumn<int>("value");
+        for (int value = 1; value <= 5; ++value)
+            QTest::newRow(qPrintable(QString::number(value))) << char('0' + value) << value;
+    }
+    void digitsChooseTheOptionOfTheirValue() {
+        QFETCH(char, digit);
+        QFETCH(int, value);
+        Press(Qt::Key_Space);
+        Type(digit);
+        QVERIFY(driver->Option(value)->Checked());
+        QVERIFY(Form().Button1->Enabled());
+        QCOMPARE(Focused(), Widget(driver->Option(value)));
+    }
+
+    void digitsDoNothingOutsideAStatement() {
+        Type('3');
+        QCOMPARE(QuestionNo, 0);
+        QVERIFY(!driver->Option(3)->Checked());
+        Press(Qt::Key_Space);
+        for (char digit : {'0', '6', '9'})
+            Type(digit);
+        for (int value = 1; value <= 5; ++value)
+            QVERIFY(!driver->Option(value)->Checked());
+    }
+
+    void arrowsMoveAmongTheOptionsAndCheckThem() {
+        Press(Qt::Key_Space);
+        Press(Qt::Key_Space); // checks the focused top option
+        QVERIFY(driver->Option(5)->Checked());
+        Press(Qt::Key_Down);
+        QVERIFY(driver->Option(4)->Checked());
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Down);
+        QVERIFY(driver->Option(2)->Checked());
+        Press(Qt::Key_Up);
+        QVERIFY(driver->Option(3)->Checked());
+        QCOMPARE(Focused(), Widget(driver->Option(3)));
+        QVERIFY(Form().Button1->Enabled());
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_Return);
+        QCOMPARE(Score, 72 - 3);
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "test_keyboard.moc"

@@ -15,7 +15,13 @@ void TBitmap::LoadFromResourceName(const String& name) {
     *image_ = std::move(picture);
 }
 
-int TBitmap::Width() const { return image_->width(); }
-int TBitmap::Height() const { return image_->height(); }
+int TBitmap::Width() const {
+    return image_->width();
+}
+int TBitmap::Height() const {
+    return image_->height();
+}
 
-const QImage& NativeImage(const TBitmap& bitmap) { return *bitmap.image_; }
+const QImage& NativeImage(const TBitmap& bitmap) {
+    return *bitmap.image_;
+}

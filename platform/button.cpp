@@ -5,7 +5,9 @@
 #include <QPushButton>
 
 namespace {
-QPushButton* AsButton(QWidget* widget) { return static_cast<QPushButton*>(widget); }
+QPushButton* AsButton(QWidget* widget) {
+    return static_cast<QPushButton*>(widget);
+}
 } // namespace
 
 TButton::TButton(TForm* form) : TControl(form, new QPushButton) {
@@ -15,10 +17,10 @@ TButton::TButton(TForm* form) : TControl(form, new QPushButton) {
     QObject::connect(button, &QPushButton::clicked, [this] { Dispatch(OnClick, this); });
 }
 
-String TButton::Caption() const { return AsButton(Widget())->text().toStdString(); }
+String TButton::Caption() const {
+    return AsButton(Widget())->text().toStdString();
+}
 
 void TButton::SetCaption(const String& caption) {
     AsButton(Widget())->setText(QString::fromStdString(caption));
 }
-
-void TButton::Click() { AsButton(Widget())->click(); }

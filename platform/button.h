@@ -10,8 +10,5 @@ public:
     String Caption() const override;
     void SetCaption(const String& caption) override;
 
-    // Presses the button as a user would; nothing happens while it is disabled.
-    void Click();
-
     TNotifyEvent OnClick;
 };

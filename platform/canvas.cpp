@@ -26,7 +26,9 @@ double ScreenAngle(QPointF centre, int x, int y) {
     return std::atan2(centre.y() - y, x - centre.x()) * 180.0 / std::numbers::pi;
 }
 
-QString ToQString(const String& text) { return QString::fromStdString(text); }
+QString ToQString(const String& text) {
+    return QString::fromStdString(text);
+}
 
 } // namespace
 
@@ -79,7 +81,9 @@ int TCanvas::TextWidth(const String& text) const {
     return QFontMetrics(*font_).horizontalAdvance(ToQString(text));
 }
 
-int TCanvas::TextHeight(const String&) const { return QFontMetrics(*font_).height(); }
+int TCanvas::TextHeight(const String&) const {
+    return QFontMetrics(*font_).height();
+}
 
 void TCanvas::BrushCopy(const TRect& destination, const TBitmap& bitmap, const TRect& source,
                         TColor keyColor) {
@@ -95,12 +99,15 @@ void TCanvas::BrushCopy(const TRect& destination, const TBitmap& bitmap, const T
             if (line[x] == key)
                 line[x] = brush;
     }
-    painter.drawImage(QRect(destination.Left, destination.Top, destination.Width(),
-                            destination.Height()),
-                      image);
+    painter.drawImage(
+        QRect(destination.Left, destination.Top, destination.Width(), destination.Height()), image);
 }
 
-void AttachPainter(TCanvas& canvas, QPainter* painter) { canvas.painter_ = painter; }
+void AttachPainter(TCanvas& canvas, QPainter* painter) {
+    canvas.painter_ = painter;
+}
 // Lines and fills are aliased (QPainter's default); text keeps the font's
 // smoothing, as the stand-in font is hard to read without it at this size.
-void SetCanvasFont(TCanvas& canvas, const QFont& font) { *canvas.font_ = font; }
+void SetCanvasFont(TCanvas& canvas, const QFont& font) {
+    *canvas.font_ = font;
+}

@@ -38,8 +38,7 @@ public:
     // The arc of the ellipse in the box, counter-clockwise on the screen from
     // the ray through the start point to the ray through the end point; the
     // whole ellipse when the two rays coincide.
-    void Arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
-             int endY);
+    void Arc(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY);
     // The ellipse in the box, filled with the brush and outlined with the pen.
     void Ellipse(int left, int top, int right, int bottom);
     // The text with the top-left corner of its cell at (x, y), on a cell filled

@@ -30,8 +30,9 @@ void TComponent::AbandonComponents() {
 }
 
 void TComponent::Forget(TComponent* component) {
-    const auto found = std::find_if(owned_.begin(), owned_.end(),
-                                    [component](const auto& owned) { return owned.get() == component; });
+    const auto found = std::find_if(owned_.begin(), owned_.end(), [component](const auto& owned) {
+        return owned.get() == component;
+    });
     if (found != owned_.end()) {
         found->release();
         owned_.erase(found);

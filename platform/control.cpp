@@ -16,16 +16,19 @@ TControl::~TControl() {
     delete widget_;
 }
 
-bool TControl::Visible() const { return !widget_->isHidden(); }
-void TControl::SetVisible(bool visible) { widget_->setVisible(visible); }
+bool TControl::Visible() const {
+    return !widget_->isHidden();
+}
+void TControl::SetVisible(bool visible) {
+    widget_->setVisible(visible);
+}
 
-bool TControl::Enabled() const { return widget_->isEnabled(); }
-void TControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
-
-int TControl::Left() const { return widget_->x(); }
-int TControl::Top() const { return widget_->y(); }
-int TControl::Width() const { return widget_->width(); }
-int TControl::Height() const { return widget_->height(); }
+bool TControl::Enabled() const {
+    return widget_->isEnabled();
+}
+void TControl::SetEnabled(bool enabled) {
+    widget_->setEnabled(enabled);
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     widget_->setGeometry(left, top, width, height);
@@ -36,8 +39,9 @@ void TControl::SetTabOrder(int tabOrder) {
     form_->UpdateTabOrder();
 }
 
-void TControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
-bool TControl::Focused() const { return widget_->hasFocus(); }
+void TControl::SetFocus() {
+    widget_->setFocus(Qt::OtherFocusReason);
+}
 
 void TControl::SetAccessibleName(const String& name) {
     widget_->setAccessibleName(QString::fromStdString(name));
@@ -47,4 +51,6 @@ void TControl::SetAccessibleDescription(const String& description) {
     widget_->setAccessibleDescription(QString::fromStdString(description));
 }
 
-QWidget* NativeWidget(const TControl& control) { return control.widget_; }
+QWidget* NativeWidget(const TControl& control) {
+    return control.widget_;
+}

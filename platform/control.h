@@ -22,10 +22,6 @@ public:
     bool Enabled() const;
     void SetEnabled(bool enabled);
 
-    int Left() const;
-    int Top() const;
-    int Width() const;
-    int Height() const;
     virtual void SetBounds(int left, int top, int width, int height);
 
     // Tab moves from the smallest number to the largest; -1 leaves the control out.
@@ -33,7 +29,6 @@ public:
     void SetTabOrder(int tabOrder);
 
     void SetFocus();
-    bool Focused() const;
 
     // The name a screen reader says for the control, and what it reads after it.
     void SetAccessibleName(const String& name);

@@ -25,8 +25,6 @@ struct FontStandIn {
 };
 constexpr FontStandIn FontStandIns[] = {
     {"MS Sans Serif", "Liberation Sans"},
-    {"Arial", "Liberation Sans"},
-    {"Tahoma", "Liberation Sans"},
 };
 
 QString ResolveFamily(const String& family) {
@@ -49,19 +47,33 @@ TForm::~TForm() {
     delete widget_;
 }
 
-String TForm::Caption() const { return widget_->windowTitle().toStdString(); }
+String TForm::Caption() const {
+    return widget_->windowTitle().toStdString();
+}
 void TForm::SetCaption(const String& caption) {
     widget_->setWindowTitle(QString::fromStdString(caption));
 }
 
-int TForm::ClientWidth() const { return widget_->width(); }
-int TForm::ClientHeight() const { return widget_->height(); }
-void TForm::SetClientSize(int width, int height) { widget_->SetClientSize(QSize(width, height)); }
+int TForm::ClientWidth() const {
+    return widget_->width();
+}
+int TForm::ClientHeight() const {
+    return widget_->height();
+}
+void TForm::SetClientSize(int width, int height) {
+    widget_->SetClientSize(QSize(width, height));
+}
 
-void TForm::SetDesignedPlace(int left, int top) { widget_->move(left, top); }
-void TForm::SetPosition(TPosition position) { position_ = position; }
+void TForm::SetDesignedPlace(int left, int top) {
+    widget_->move(left, top);
+}
+void TForm::SetPosition(TPosition position) {
+    position_ = position;
+}
 
-void TForm::SetBorderStyle(TFormBorderStyle style) { widget_->KeepClientSize(style == bsSingle); }
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+    widget_->KeepClientSize(style == bsSingle);
+}
 
 void TForm::SetColor(TColor color) {
     color_ = color;
@@ -91,15 +103,18 @@ void TForm::SetAccessibleDescription(const String& description) {
 void TForm::Show() {
     if (position_ == poDesktopCenter)
         if (const QScreen* screen = QGuiApplication::primaryScreen())
-            widget_->move(screen->availableGeometry().center() -
-                          widget_->frameGeometry().center() + widget_->frameGeometry().topLeft());
+            widget_->move(screen->availableGeometry().center() - widget_->frameGeometry().center() +
+                          widget_->frameGeometry().topLeft());
     widget_->show();
 }
 
-void TForm::Close() { widget_->close(); }
-void TForm::Repaint() { widget_->repaint(); }
+void TForm::Repaint() {
+    widget_->repaint();
+}
 
-void TForm::AddControl(TControl* control) { controls_.push_back(control); }
+void TForm::AddControl(TControl* control) {
+    controls_.push_back(control);
+}
 
 void TForm::RemoveControl(TControl* control) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
@@ -116,7 +131,9 @@ void TForm::UpdateTabOrder() {
         QWidget::setTabOrder(NativeWidget(*stops[i - 1]), NativeWidget(*stops[i]));
 }
 
-FormWidget* NativeForm(const TForm& form) { return form.widget_; }
+FormWidget* NativeForm(const TForm& form) {
+    return form.widget_;
+}
 
 QColor NativeColor(TColor color) {
     if (color & clSystemColor) {

@@ -57,7 +57,6 @@ public:
     void SetAccessibleDescription(const String& description);
 
     void Show();
-    void Close();
     // Repaints the whole client area at once, before it returns.
     void Repaint();
 

@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <QTimer>
 
-FormWidget::FormWidget(TForm& form) : form_(form) { setAutoFillBackground(true); }
+FormWidget::FormWidget(TForm& form) : form_(form) {
+    setAutoFillBackground(true);
+}
 
 void FormWidget::KeepClientSize(bool keep) {
     keepClientSize_ = keep;
@@ -35,9 +37,8 @@ void FormWidget::paintEvent(QPaintEvent*) {
     painter.end();
     // An error box opened inside a paint event would paint over itself, so it waits.
     if (failure)
-        QTimer::singleShot(0, this, [message = *failure] {
-            Application->ShowException(Exception(message));
-        });
+        QTimer::singleShot(
+            0, this, [message = *failure] { Application->ShowException(Exception(message)); });
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
@@ -62,7 +63,8 @@ void FormWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void FormWidget::RestoreClientSize() {
-    const Qt::WindowStates resized = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+    const Qt::WindowStates resized =
+        Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
     if (keepClientSize_ && !(windowState() & resized) && size() != clientSize_)
         resize(clientSize_);
 }

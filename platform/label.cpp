@@ -3,7 +3,9 @@
 #include <QLabel>
 
 namespace {
-QLabel* AsLabel(QWidget* widget) { return static_cast<QLabel*>(widget); }
+QLabel* AsLabel(QWidget* widget) {
+    return static_cast<QLabel*>(widget);
+}
 
 Qt::Alignment NativeAlignment(TAlignment alignment) {
     switch (alignment) {
@@ -24,7 +26,9 @@ TLabel::TLabel(TForm* form) : TControl(form, new QLabel) {
     AsLabel(Widget())->setAlignment(NativeAlignment(alignment_));
 }
 
-String TLabel::Caption() const { return AsLabel(Widget())->text().toStdString(); }
+String TLabel::Caption() const {
+    return AsLabel(Widget())->text().toStdString();
+}
 
 void TLabel::SetCaption(const String& caption) {
     AsLabel(Widget())->setText(QString::fromStdString(caption));
@@ -36,7 +40,9 @@ void TLabel::SetAlignment(TAlignment alignment) {
     AsLabel(Widget())->setAlignment(NativeAlignment(alignment));
 }
 
-bool TLabel::WordWrap() const { return AsLabel(Widget())->wordWrap(); }
+bool TLabel::WordWrap() const {
+    return AsLabel(Widget())->wordWrap();
+}
 
 void TLabel::SetWordWrap(bool wordWrap) {
     AsLabel(Widget())->setWordWrap(wordWrap);

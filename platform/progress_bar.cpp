@@ -3,7 +3,9 @@
 #include <QProgressBar>
 
 namespace {
-QProgressBar* AsBar(QWidget* widget) { return static_cast<QProgressBar*>(widget); }
+QProgressBar* AsBar(QWidget* widget) {
+    return static_cast<QProgressBar*>(widget);
+}
 } // namespace
 
 TProgressBar::TProgressBar(TForm* form) : TControl(form, new QProgressBar) {
@@ -12,12 +14,16 @@ TProgressBar::TProgressBar(TForm* form) : TControl(form, new QProgressBar) {
     AsBar(Widget())->setValue(0);
 }
 
-int TProgressBar::Min() const { return AsBar(Widget())->minimum(); }
-int TProgressBar::Max() const { return AsBar(Widget())->maximum(); }
-void TProgressBar::SetRange(int min, int max) { AsBar(Widget())->setRange(min, max); }
+void TProgressBar::SetRange(int min, int max) {
+    AsBar(Widget())->setRange(min, max);
+}
 
-int TProgressBar::Position() const { return AsBar(Widget())->value(); }
-void TProgressBar::SetPosition(int position) { AsBar(Widget())->setValue(position); }
+int TProgressBar::Position() const {
+    return AsBar(Widget())->value();
+}
+void TProgressBar::SetPosition(int position) {
+    AsBar(Widget())->setValue(position);
+}
 
 void TProgressBar::SetOrientation(TProgressBarOrientation orientation) {
     AsBar(Widget())->setOrientation(orientation == pbVertical ? Qt::Vertical : Qt::Horizontal);

@@ -7,8 +7,6 @@ class TProgressBar : public TControl {
 public:
     explicit TProgressBar(TForm* form);
 
-    int Min() const;
-    int Max() const;
     void SetRange(int min, int max);
 
     int Position() const;

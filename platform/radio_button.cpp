@@ -5,7 +5,9 @@
 #include <QRadioButton>
 
 namespace {
-QRadioButton* AsRadio(QWidget* widget) { return static_cast<QRadioButton*>(widget); }
+QRadioButton* AsRadio(QWidget* widget) {
+    return static_cast<QRadioButton*>(widget);
+}
 } // namespace
 
 TRadioButton::TRadioButton(TForm* form) : TControl(form, new QRadioButton) {
@@ -15,13 +17,17 @@ TRadioButton::TRadioButton(TForm* form) : TControl(form, new QRadioButton) {
     });
 }
 
-String TRadioButton::Caption() const { return AsRadio(Widget())->text().toStdString(); }
+String TRadioButton::Caption() const {
+    return AsRadio(Widget())->text().toStdString();
+}
 
 void TRadioButton::SetCaption(const String& caption) {
     AsRadio(Widget())->setText(QString::fromStdString(caption));
 }
 
-bool TRadioButton::Checked() const { return AsRadio(Widget())->isChecked(); }
+bool TRadioButton::Checked() const {
+    return AsRadio(Widget())->isChecked();
+}
 
 void TRadioButton::SetChecked(bool checked) {
     QRadioButton* radio = AsRadio(Widget());

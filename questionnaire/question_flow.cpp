@@ -28,7 +28,9 @@ const String RemainingQuestionsText = "Осталось вопросов:";
 
 } // namespace
 
-void TForm1::RadioButton5Click(TObject*) { Button1->SetEnabled(true); }
+void TForm1::RadioButton5Click(TObject*) {
+    Button1->SetEnabled(true);
+}
 
 void TForm1::Button1Click(TObject*) {
     if (QuestionNo == 0) {
@@ -81,9 +83,9 @@ void TForm1::FormKeyPress(TObject*, char& Key) {
 }
 
 void TForm1::ShowResult(int score) {
-    for (TControl* control : std::initializer_list<TControl*>{
-             RadioButton5, RadioButton4, RadioButton3, RadioButton2, RadioButton1, Button1, Label2,
-             ProgressBar1})
+    for (TControl* control :
+         std::initializer_list<TControl*>{RadioButton5, RadioButton4, RadioButton3, RadioButton2,
+                                          RadioButton1, Button1, Label2, ProgressBar1})
         control->SetVisible(false);
     // The hidden label carries the score to every later paint.
     Label1->SetCaption(std::to_string(score));

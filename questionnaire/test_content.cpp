@@ -2,7 +2,9 @@
 
 #include "platform/string_table.h"
 
-String LoadScoringKey() { return LoadString(ScoringKeyId, ScoringKeyCapacity); }
+String LoadScoringKey() {
+    return LoadString(ScoringKeyId, ScoringKeyCapacity);
+}
 
 String LoadStatement(int questionNo) {
     return LoadString(ScoringKeyId + questionNo, StatementCapacity);

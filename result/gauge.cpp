@@ -47,6 +47,8 @@ constexpr int MarkerHalf = 11;
 constexpr TColor MarkerFill = clWhite;
 constexpr TColor MarkerOutline = clBlack;
 
+// Unlike GaugePoint, the offset from the centre is truncated: at 120 points
+// the cosine is a hair below zero, and the disc must still sit at its top.
 TPoint MarkerCentre(int score) {
     const double angle = score * RadiansPerPoint;
     return {CentreX + static_cast<int>(Radius * std::sin(angle)),

@@ -67,8 +67,6 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
     OnPaint = [this](TObject* sender) { FormPaint(sender); };
     OnKeyPress = [this](TObject* sender, char& key) { FormKeyPress(sender, key); };
-
-    ResultShown = false;
 }
 
 std::array<TRadioButton*, 5> TForm1::AnswerOptions() const {

@@ -19,7 +19,8 @@ class RadioButtonTest : public QObject {
 
     QWidget* Widget(int index) const { return NativeWidget(*options[index]); }
     void Click(int index) {
-        QTest::mouseClick(Widget(index), Qt::LeftButton, {}, QPoint(6, Widget(index)->height() / 2));
+        QTest::mouseClick(Widget(index), Qt::LeftButton, {},
+                          QPoint(6, Widget(index)->height() / 2));
     }
     int CheckedCount() const {
         int count = 0;

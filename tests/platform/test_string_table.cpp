@@ -7,7 +7,9 @@
 
 namespace {
 // Characters, not UTF-8 bytes.
-int Length(const String& text) { return static_cast<int>(QString::fromStdString(text).size()); }
+int Length(const String& text) {
+    return static_cast<int>(QString::fromStdString(text).size());
+}
 } // namespace
 
 class StringTableTest : public QObject {

@@ -17,8 +17,6 @@ namespace {
 
 using Answers = std::array<int, 30>;
 
-constexpr std::string_view Key = "--+--+++-+-------+-+++--+-+++-";
-
 Answers AllAnswers(int value) {
     Answers answers;
     answers.fill(value);
@@ -29,7 +27,7 @@ Answers AllAnswers(int value) {
 Answers Agreeing(char withKey) {
     Answers answers;
     for (std::size_t i = 0; i < answers.size(); ++i)
-        answers[i] = Key[i] == withKey ? 5 : 1;
+        answers[i] = ExpectedScoringKey[i] == withKey ? 5 : 1;
     return answers;
 }
 

@@ -18,7 +18,7 @@ class TestContentTest : public QObject {
 private slots:
     void keyKeepsEveryFinalScoreOnTheScale() {
         const String key = LoadScoringKey();
-        QCOMPARE(QString::fromStdString(key), QString("--+--+++-+-------+-+++--+-+++-"));
+        QVERIFY2(key == ExpectedScoringKey, qPrintable("the key is " + Text(key)));
         const auto raising = std::count(key.begin(), key.end(), '+');
         const auto lowering = std::count(key.begin(), key.end(), '-');
         QCOMPARE(raising + lowering, 30);

@@ -53,7 +53,8 @@ private slots:
         QVERIFY2(!expected.isNull(), qPrintable("no reference picture " + path));
         QCOMPARE(actual.size(), expected.size());
         if (actual != expected) {
-            const QString saved = QDir::current().filePath(QString("result_%1.actual.png").arg(score));
+            const QString saved =
+                QDir::current().filePath(QString("result_%1.actual.png").arg(score));
             actual.save(saved);
             QFAIL(qPrintable(Describe(actual, expected) + "; the rendering is in " + saved));
         }

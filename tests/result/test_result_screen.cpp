@@ -24,7 +24,9 @@ const QColor Yellow(255, 255, 0);
 const QColor Green(0, 128, 0);
 const QColor White(255, 255, 255);
 const QColor Black(0, 0, 0);
-QColor ButtonFace() { return QGuiApplication::palette().color(QPalette::Button); }
+QColor ButtonFace() {
+    return QGuiApplication::palette().color(QPalette::Button);
+}
 
 QColor RangeColour(int score) {
     if (score <= 24 || score >= 97)
@@ -57,7 +59,9 @@ QPoint BandPoint(double angle, double shift) {
                   int(std::floor(12 + shift + 200 * std::cos(angle))));
 }
 
-QColor At(const QImage& image, QPoint point) { return image.pixelColor(point); }
+QColor At(const QImage& image, QPoint point) {
+    return image.pixelColor(point);
+}
 
 // The picture as the window shows it: black stays, white becomes the button face.
 QImage Figure(const char* name) {
@@ -156,7 +160,8 @@ private slots:
         for (int y = box.Top + 1; y < box.Bottom - 1; ++y)
             for (int x = box.Left + 1; x < box.Right - 1; ++x) {
                 const QColor colour = At(screen, {x, y});
-                if (colour.lightness() < 160 && (x - centreX) * (x - centreX) + (y - centreY) * (y - centreY) < 81)
+                if (colour.lightness() < 160 &&
+                    (x - centreX) * (x - centreX) + (y - centreY) * (y - centreY) < 81)
                     ink |= QRect(x, y, 1, 1);
             }
         QVERIFY2(!ink.isEmpty(), "no digits on the disc");
@@ -213,7 +218,8 @@ private slots:
         const QImage screen = ResultFor(120);
         // Every moved copy of the circle changes colour on the ray from its own
         // centre through the boundary's pixel on the unmoved circle.
-        const QPoint end = QPoint(int(57 + 200 * std::sin(boundary)), int(12 + 200 * std::cos(boundary)));
+        const QPoint end =
+            QPoint(int(57 + 200 * std::sin(boundary)), int(12 + 200 * std::cos(boundary)));
         for (double shift : {-10.0, 0.0, 11.0}) {
             const double ownBoundary = std::atan2(end.x() - 57 - shift, end.y() - 12 - shift);
             QCOMPARE(Name(At(screen, BandPoint(ownBoundary - 0.02, shift))), Name(below));

@@ -9,8 +9,8 @@
 #include <QScreen>
 #include <QTest>
 
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 
 WindowDriver::WindowDriver() {
     QuestionNo = 0;
@@ -24,8 +24,12 @@ WindowDriver::~WindowDriver() {
     Form1 = nullptr;
 }
 
-QWidget* WindowDriver::Window() const { return NativeForm(*form_); }
-QWidget* WindowDriver::Widget(const TControl* control) { return NativeWidget(*control); }
+QWidget* WindowDriver::Window() const {
+    return NativeForm(*form_);
+}
+QWidget* WindowDriver::Widget(const TControl* control) {
+    return NativeWidget(*control);
+}
 
 void WindowDriver::Show() {
     form_->Show();
@@ -33,12 +37,13 @@ void WindowDriver::Show() {
         qFatal("The window was never shown.");
 }
 
-void WindowDriver::ClickButton() { QTest::mouseClick(Widget(form_->Button1), Qt::LeftButton); }
+void WindowDriver::ClickButton() {
+    QTest::mouseClick(Widget(form_->Button1), Qt::LeftButton);
+}
 
 TRadioButton* WindowDriver::Option(int answerValue) const {
-    TRadioButton* const options[] = {form_->RadioButton1, form_->RadioButton2,
-                                     form_->RadioButton3, form_->RadioButton4,
-                                     form_->RadioButton5};
+    TRadioButton* const options[] = {form_->RadioButton1, form_->RadioButton2, form_->RadioButton3,
+                                     form_->RadioButton4, form_->RadioButton5};
     return options[answerValue - 1];
 }
 
@@ -60,7 +65,6 @@ int WindowDriver::TakeTest(const int (&answers)[30]) {
 void WindowDriver::TakeTestScoring(int score) {
     // Start from the lowest score, every answer as diffident as it can be, then
     // move answers towards assurance, up to four points each, until the score is met.
-    static constexpr char Key[] = "--+--+++-+-------+-+++--+-+++-";
     int raise[30] = {};
     int missing = score;
     for (int& points : raise) {
@@ -69,11 +73,13 @@ void WindowDriver::TakeTestScoring(int score) {
     }
     int answers[30];
     for (int i = 0; i < 30; ++i)
-        answers[i] = Key[i] == '+' ? 1 + raise[i] : 5 - raise[i];
+        answers[i] = ExpectedScoringKey[i] == '+' ? 1 + raise[i] : 5 - raise[i];
     TakeTest(answers);
 }
 
-QImage WindowDriver::Grab() const { return Window()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage WindowDriver::Grab() const {
+    return Window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 QImage WindowDriver::Screen() const {
     QWidget* window = Window();

@@ -8,12 +8,18 @@
 #include <QString>
 
 #include <memory>
+#include <string_view>
 
 class QWidget;
 class TControl;
 
+// "+" where agreeing shows self-assurance; the n-th character is statement n's.
+inline constexpr std::string_view ExpectedScoringKey = "--+--+++-+-------+-+++--+-+++-";
+
 // The program's UTF-8 text, for comparing and printing in tests.
-inline QString Text(const std::string& text) { return QString::fromStdString(text); }
+inline QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // A fresh window on a fresh test: program-wide state back at its start.
 class WindowDriver {

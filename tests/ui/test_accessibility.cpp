@@ -8,16 +8,18 @@
 #include "platform/progress_bar.h"
 
 #include <QAccessible>
+#include <QLabel>
+#include <QTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
-#include <QLabel>
-#include <QTest>
 
 namespace {
 
 QList<QPair<QObject*, QAccessible::Event>> updates;
-void RecordUpdate(QAccessibleEvent* event) { updates.append({event->object(), event->type()}); }
+void RecordUpdate(QAccessibleEvent* event) {
+    updates.append({event->object(), event->type()});
+}
 
 QString AccessibleText(QObject* object, QAccessible::Text text) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
@@ -53,8 +55,9 @@ private slots:
         for (QWidget* child : driver->Window()->findChildren<QWidget*>())
             QVERIFY2(!AccessibleText(child, QAccessible::Name).isEmpty(),
                      child->metaObject()->className());
-        QCOMPARE(AccessibleText(WindowDriver::Widget(driver->Form().ProgressBar1), QAccessible::Name),
-                 QString::fromUtf8("Пройдено вопросов"));
+        QCOMPARE(
+            AccessibleText(WindowDriver::Widget(driver->Form().ProgressBar1), QAccessible::Name),
+            QString::fromUtf8("Пройдено вопросов"));
     }
 
     void statementAndCounterAreAnnounced() {
@@ -66,18 +69,29 @@ private slots:
         QObject* counter = WindowDriver::Widget(driver->Form().Label2);
         QVERIFY(updates.contains({statement, QAccessible::NameChanged}));
         QVERIFY(updates.contains({counter, QAccessible::NameChanged}));
-        QVERIFY(AccessibleText(statement, QAccessible::Name).startsWith(QString::fromUtf8("        2. ")));
-        QCOMPARE(AccessibleText(counter, QAccessible::Name), QString::fromUtf8("Осталось вопросов:28"));
+        QVERIFY(AccessibleText(statement, QAccessible::Name)
+                    .startsWith(QString::fromUtf8("        2. ")));
+        QCOMPARE(AccessibleText(counter, QAccessible::Name),
+                 QString::fromUtf8("Осталось вопросов:28"));
     }
 
     void resultIsGivenInWords_data() {
         QTest::addColumn<int>("score");
         QTest::addColumn<QString>("words");
-        QTest::newRow("0") << 0 << QString::fromUtf8("Ваш результат: 0 из 120. 0-24: очень неуверен в себе");
-        QTest::newRow("25") << 25 << QString::fromUtf8("Ваш результат: 25 из 120. 25-48: скорее не уверен, чем уверен");
-        QTest::newRow("72") << 72 << QString::fromUtf8("Ваш результат: 72 из 120. 49-72: среднее значение уверенности");
-        QTest::newRow("96") << 96 << QString::fromUtf8("Ваш результат: 96 из 120. 73-96: уверен в себе");
-        QTest::newRow("120") << 120 << QString::fromUtf8("Ваш результат: 120 из 120. 97-120: слишком самоуверен");
+        QTest::newRow("0") << 0
+                           << QString::fromUtf8(
+                                  "Ваш результат: 0 из 120. 0-24: очень неуверен в себе");
+        QTest::newRow("25") << 25
+                            << QString::fromUtf8(
+                                   "Ваш результат: 25 из 120. 25-48: скорее не уверен, чем уверен");
+        QTest::newRow("72") << 72
+                            << QString::fromUtf8(
+                                   "Ваш результат: 72 из 120. 49-72: среднее значение уверенности");
+        QTest::newRow("96") << 96
+                            << QString::fromUtf8("Ваш результат: 96 из 120. 73-96: уверен в себе");
+        QTest::newRow("120") << 120
+                             << QString::fromUtf8(
+                                    "Ваш результат: 120 из 120. 97-120: слишком самоуверен");
     }
     void resultIsGivenInWords() {
         QFETCH(int, score);

@@ -69,7 +69,8 @@ private slots:
                     inScale = inScale && (IsDrawingColour(pixel) || pixel == background);
                 if (!inScale)
                     continue; // caption text, smoothed
-                splitBlocks += (block[0] != block[1] || block[0] != block[2] || block[0] != block[3]);
+                splitBlocks +=
+                    (block[0] != block[1] || block[0] != block[2] || block[0] != block[3]);
             }
         QVERIFY2(splitBlocks > 50, "the result looks like an enlarged picture");
     }

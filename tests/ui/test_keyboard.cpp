@@ -42,10 +42,9 @@ private slots:
             Press(n % 3 ? Qt::Key_Space : Qt::Key_Return);
         }
         // 72, then 5 or 2 by turns against the key.
-        const char key[] = "--+--+++-+-------+-+++--+-+++-";
         int expected = 72;
         for (int n = 1; n <= 30; ++n)
-            expected += (key[n - 1] == '+' ? 1 : -1) * (n % 2 ? 5 : 2);
+            expected += (ExpectedScoringKey[n - 1] == '+' ? 1 : -1) * (n % 2 ? 5 : 2);
         QCOMPARE(QuestionNo, 31);
         QCOMPARE(Score, expected);
         QVERIFY(Form().IsResultShown());

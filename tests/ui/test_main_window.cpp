@@ -36,10 +36,14 @@ class MainWindowTest : public QObject {
     QWidget* ControlNamed(const QString& name) const {
         TForm1& form = driver->Form();
         const std::pair<const char*, TControl*> controls[] = {
-            {"Label1", form.Label1},       {"RadioButton1", form.RadioButton1},
-            {"RadioButton2", form.RadioButton2}, {"RadioButton3", form.RadioButton3},
-            {"RadioButton4", form.RadioButton4}, {"RadioButton5", form.RadioButton5},
-            {"Button1", form.Button1},     {"Label2", form.Label2},
+            {"Label1", form.Label1},
+            {"RadioButton1", form.RadioButton1},
+            {"RadioButton2", form.RadioButton2},
+            {"RadioButton3", form.RadioButton3},
+            {"RadioButton4", form.RadioButton4},
+            {"RadioButton5", form.RadioButton5},
+            {"Button1", form.Button1},
+            {"Label2", form.Label2},
             {"ProgressBar1", form.ProgressBar1},
         };
         for (const auto& [controlName, control] : controls)
@@ -87,11 +91,14 @@ private slots:
             QTest::newRow(name) << QString(name) << bounds << caption << enabled;
         };
         row("Label1", QRect(8, 8, 277, 65), IntroText, true);
-        row("RadioButton5", QRect(24, 80, 180, 17), QString::fromUtf8("очень характерно для меня"), false);
+        row("RadioButton5", QRect(24, 80, 180, 17), QString::fromUtf8("очень характерно для меня"),
+            false);
         row("RadioButton4", QRect(24, 96, 180, 17), QString::fromUtf8("скорее да, нем нет"), false);
         row("RadioButton3", QRect(24, 112, 180, 17), QString::fromUtf8("50 на 50"), false);
-        row("RadioButton2", QRect(24, 128, 180, 17), QString::fromUtf8("скорее нет, чем да"), false);
-        row("RadioButton1", QRect(24, 144, 180, 17), QString::fromUtf8("описание совсем не верно"), false);
+        row("RadioButton2", QRect(24, 128, 180, 17), QString::fromUtf8("скорее нет, чем да"),
+            false);
+        row("RadioButton1", QRect(24, 144, 180, 17), QString::fromUtf8("описание совсем не верно"),
+            false);
         row("Button1", QRect(8, 168, 281, 25), QString::fromUtf8("Начать"), true);
         row("Label2", QRect(8, 200, 272, 26), HintText, true);
         row("ProgressBar1", QRect(296, 8, 9, 225), QString(), true);
@@ -175,8 +182,8 @@ private slots:
         QVERIFY2(label1->heightForWidth(277) <= 65, "the intro text is cut off at the bottom");
         auto* label2 = static_cast<QLabel*>(WindowDriver::Widget(form.Label2));
         QVERIFY2(label2->heightForWidth(272) <= 26, "the hint needs more than two lines");
-        for (const TRadioButton* option : {form.RadioButton1, form.RadioButton2,
-                                           form.RadioButton3, form.RadioButton4, form.RadioButton5}) {
+        for (const TRadioButton* option : {form.RadioButton1, form.RadioButton2, form.RadioButton3,
+                                           form.RadioButton4, form.RadioButton5}) {
             QWidget* widget = WindowDriver::Widget(option);
             QVERIFY2(widget->sizeHint().width() <= 180,
                      qPrintable("option caption cut off: " + Text(option->Caption())));

@@ -42,8 +42,8 @@ close_and_check() {
     [[ "$EXIT_CODE" == 0 ]] && pass "closed $1, exit code 0" || fail "closed $1, exit code $EXIT_CODE"
 }
 
-# The window as the desktop sees it.
-start_program "$program"
+# The window as the desktop sees it, started in a locale without Cyrillic.
+LANG=C LC_ALL=C start_program "$program"
 title=$(xdotool getwindowname "$WINDOW")
 [[ "$title" == "Кворнел" ]] && pass "title $title" || fail "title is '$title'"
 size=$(xwininfo -id "$WINDOW" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')

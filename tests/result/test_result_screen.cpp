@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 #include "platform/label.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -326,9 +327,13 @@ private slots:
         for (int i = 0; i < 200; ++i)
             driver->Form().Repaint();
         const long before = residentKiB();
+        QElapsedTimer timer;
+        timer.start();
         for (int i = 0; i < 10000; ++i)
             driver->Form().Repaint();
         const long grown = residentKiB() - before;
+        qInfo("10000 repaints in %lld ms; resident memory %ld KiB before, grew by %ld KiB",
+              timer.elapsed(), before, grown);
         QVERIFY2(grown < 2048, qPrintable(QString("resident memory grew by %1 KiB").arg(grown)));
     }
 };

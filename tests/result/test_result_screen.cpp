@@ -317,6 +317,9 @@ private slots:
     }
 
     void repaintsDoNotGrowMemory() {
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("AddressSanitizer holds freed memory back on purpose; its leak check covers this");
+#endif
         driver->TakeTestScoring(60);
         const auto residentKiB = [] {
             QFile status("/proc/self/statm");

@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
   fonts-liberation2
-  xvfb xdotool x11-utils x11-apps openbox imagemagick
+  xvfb xdotool wmctrl x11-utils openbox imagemagick
 )
 
 missing=()

@@ -46,8 +46,24 @@ close_and_check() {
 LANG=C LC_ALL=C start_program "$program"
 title=$(xdotool getwindowname "$WINDOW")
 [[ "$title" == "Кворнел" ]] && pass "title $title" || fail "title is '$title'"
-size=$(xwininfo -id "$WINDOW" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+client_size() { xwininfo -id "$WINDOW" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'; }
+size=$(client_size)
 [[ "$size" == 311x237 ]] && pass "client area $size" || fail "client area is $size"
+
+# The border does not resize it, the maximise button does.
+xdotool windowsize "$WINDOW" 400 300
+sleep 0.5
+size=$(client_size)
+[[ "$size" == 311x237 ]] && pass "resizing leaves $size" || fail "resizing made it $size"
+wmctrl -i -r "$WINDOW" -b add,maximized_vert,maximized_horz
+sleep 0.5
+size=$(client_size)
+[[ "$size" != 311x237 ]] && pass "maximised to $size" || fail "maximising left $size"
+wmctrl -i -r "$WINDOW" -b remove,maximized_vert,maximized_horz
+sleep 0.5
+size=$(client_size)
+[[ "$size" == 311x237 ]] && pass "restored to $size" || fail "restoring made it $size"
+timeout 2 xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
 
 # Keyboard alone: Space on "Начать", then for every statement the digit of the
 # answer, Tab to "Дальше" and Space or Enter. Every answer 1 gives 68.

@@ -37,26 +37,27 @@ start_program() {
     "$1" &
     PROGRAM_PID=$!
     WINDOW=""
-    for _ in $(seq 100); do
-        WINDOW=$(xdotool search --sync --onlyvisible --pid "$PROGRAM_PID" --name 'Кворнел' 2>/dev/null | head -n 1)
+    for _ in $(seq 200); do
+        WINDOW=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name 'Кворнел' 2>/dev/null | head -n 1)
         [[ -n "$WINDOW" ]] && break
         sleep 0.1
     done
     [[ -n "$WINDOW" ]] || { echo "FAIL: the window never appeared"; exit 1; }
-    # Keys go to the active window, so wait until the window manager made it so.
-    for _ in $(seq 50); do
-        xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
+    # Keys go to the active window, so wait until the window manager made it
+    # so; a loaded machine can take seconds.
+    for _ in $(seq 200); do
+        timeout 2 xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
         [[ "$(xdotool getactivewindow 2>/dev/null)" == "$WINDOW" ]] && return
         sleep 0.1
     done
-    echo "FAIL: the window never became active"; exit 1
+    echo "FAIL: the window never became active (window $WINDOW, active $(xdotool getactivewindow 2>&1), found $(xdotool search --name 'Кворнел' | tr '\n' ' '))"; exit 1
 }
 
-# Waits up to ten seconds for the program to end; sets EXIT_CODE ("running"
-# if it did not end).
+# Waits up to twenty seconds for the program to end; sets EXIT_CODE
+# ("running" if it did not end).
 wait_for_exit() {
     EXIT_CODE=running
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
             wait "$PROGRAM_PID"
             EXIT_CODE=$?

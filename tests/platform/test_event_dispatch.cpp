@@ -88,8 +88,11 @@ private slots:
 
     void failureWhilePaintingIsShownAfterThePaint() {
         ErrorBoxWatcher errorBoxes;
-        form->OnPaint = [&](TObject*) {
-            form->OnPaint = nullptr; // fail once only
+        bool failed = false;
+        form->OnPaint = [&failed](TObject*) {
+            if (failed)
+                return; // the repaint after the box closes draws normally
+            failed = true;
             throw Exception("paint failed");
         };
         form->Repaint();

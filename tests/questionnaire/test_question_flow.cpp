@@ -1,6 +1,6 @@
 // The test as a person takes it: real clicks on the options and the button.
 
-#include "support/window_driver.h"
+#include "support/window_test.h"
 
 #include "questionnaire/question_flow.h"
 #include "questionnaire/test_content.h"
@@ -35,12 +35,9 @@ Answers Agreeing(char withKey) {
 
 Q_DECLARE_METATYPE(Answers)
 
-class QuestionFlowTest : public QObject {
+class QuestionFlowTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<WindowDriver> driver;
-
-    TForm1& Form() { return driver->Form(); }
     int Take(const Answers& answers) {
         int plain[30];
         std::copy(answers.begin(), answers.end(), plain);
@@ -56,12 +53,6 @@ class QuestionFlowTest : public QObject {
     QString Label2Text() { return QString::fromStdString(Form().Label2->Caption()); }
 
 private slots:
-    void init() {
-        driver = std::make_unique<WindowDriver>();
-        driver->Show();
-    }
-    void cleanup() { driver.reset(); }
-
     void finalScoreFollowsTheKey_data() {
         QTest::addColumn<Answers>("answers");
         QTest::addColumn<int>("score");

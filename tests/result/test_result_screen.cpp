@@ -1,7 +1,7 @@
 // The painted result, read back pixel by pixel: the disc at the score, the
 // band and its colours, the figures, the captions and the legend.
 
-#include "support/window_driver.h"
+#include "support/window_test.h"
 
 #include "result/gauge.h"
 
@@ -77,10 +77,8 @@ QImage Figure(const char* name) {
 
 } // namespace
 
-class ResultScreenTest : public QObject {
+class ResultScreenTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<WindowDriver> driver;
 
     QImage ResultFor(int score) {
         driver->TakeTestScoring(score);
@@ -97,12 +95,6 @@ class ResultScreenTest : public QObject {
     }
 
 private slots:
-    void init() {
-        driver = std::make_unique<WindowDriver>();
-        driver->Show();
-    }
-    void cleanup() { driver.reset(); }
-
     void markerStandsOnTheScaleAtTheScore_data() {
         QTest::addColumn<int>("score");
         for (int score : {0, 24, 25, 48, 49, 60, 72, 73, 96, 97, 120})

@@ -1,7 +1,7 @@
 // At twice the pixel density the window doubles, every text still fits, and
 // the result is drawn at the screen's own resolution, not enlarged.
 
-#include "support/window_driver.h"
+#include "support/window_test.h"
 
 #include "result/gauge.h"
 
@@ -19,18 +19,10 @@ bool IsDrawingColour(QRgb pixel) {
 }
 } // namespace
 
-class HighDpiTest : public QObject {
+class HighDpiTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<WindowDriver> driver;
-
 private slots:
-    void init() {
-        driver = std::make_unique<WindowDriver>();
-        driver->Show();
-    }
-    void cleanup() { driver.reset(); }
-
     void windowIsTwiceAsLarge() {
         QCOMPARE(driver->Window()->devicePixelRatio(), 2.0);
         QCOMPARE(driver->Window()->size(), QSize(311, 237));

@@ -1,6 +1,6 @@
 // The window as it opens: its place, size, texts, controls and keyboard order.
 
-#include "support/window_driver.h"
+#include "support/window_test.h"
 
 #include "platform/button.h"
 #include "platform/form_widget.h"
@@ -28,10 +28,8 @@ const QString HintText = QString::fromUtf8(
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<WindowDriver> driver;
 
     QWidget* ControlNamed(const QString& name) const {
         TForm1& form = driver->Form();
@@ -53,12 +51,6 @@ class MainWindowTest : public QObject {
     }
 
 private slots:
-    void init() {
-        driver = std::make_unique<WindowDriver>();
-        driver->Show();
-    }
-    void cleanup() { driver.reset(); }
-
     void windowOpensCentredAtItsSize() {
         QWidget* window = driver->Window();
         QCOMPARE(window->windowTitle(), QString::fromUtf8("Кворнел"));

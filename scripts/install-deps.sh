@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
   fonts-liberation2
   xvfb xdotool wmctrl x11-utils openbox imagemagick
+  desktop-file-utils dpkg-dev
 )
 
 missing=()

@@ -21,6 +21,12 @@ bool TControl::Visible() const {
 }
 void TControl::SetVisible(bool visible) {
     widget_->setVisible(visible);
+    // Qt leaves the focus on a hidden control when no other can take it, and
+    // the keys would still press it; the window takes the keys instead.
+    if (!visible && widget_->hasFocus()) {
+        widget_->clearFocus();
+        NativeForm(*form_)->setFocus();
+    }
 }
 
 bool TControl::Enabled() const {

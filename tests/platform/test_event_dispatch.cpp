@@ -8,38 +8,14 @@
 #include "platform/form.h"
 #include "platform/form_widget.h"
 
+#include "support/error_box_watcher.h"
+
 #include <QApplication>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
 #include <stdexcept>
-
-namespace {
-
-// Reads and closes every error box that opens while it lives.
-class ErrorBoxWatcher {
-public:
-    ErrorBoxWatcher() {
-        poller_.setInterval(10);
-        QObject::connect(&poller_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown_.append(box->text());
-                box->accept();
-            }
-        });
-        poller_.start();
-    }
-    const QStringList& Shown() const { return shown_; }
-
-private:
-    QTimer poller_;
-    QStringList shown_;
-};
-
-} // namespace
 
 class EventDispatchTest : public QObject {
     Q_OBJECT

@@ -20,8 +20,9 @@ WindowDriver::WindowDriver() {
 }
 
 WindowDriver::~WindowDriver() {
+    if (Form1 == form_.get())
+        Form1 = nullptr;
     form_.reset();
-    Form1 = nullptr;
 }
 
 QWidget* WindowDriver::Window() const {

@@ -1,5 +1,6 @@
 // The test taken without a mouse: Tab, arrows, Space, Enter and the digits.
 
+#include "support/error_box_watcher.h"
 #include "support/window_driver.h"
 
 #include "questionnaire/question_flow.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 class KeyboardTest : public QObject {
     Q_OBJECT
@@ -93,6 +95,22 @@ private slots:
         Press(Qt::Key_Tab);
         Press(Qt::Key_Return);
         QCOMPARE(Score, 72 - 3);
+    }
+
+    // The last "Дальше" hides the button it was pressed on; the keys that
+    // pressed it must not reach it any more.
+    void keysOnTheResultScreenChangeNothing() {
+        driver->TakeTestScoring(90);
+        QVERIFY(Form().IsResultShown());
+        QWidget* focused = Focused();
+        QVERIFY2(!focused || focused->isVisible(), "a hidden control keeps the focus");
+        ErrorBoxWatcher errorBoxes;
+        QWindow* window = driver->Window()->windowHandle();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Tab, Qt::Key_3})
+            QTest::keyClick(window, key);
+        QCOMPARE(QuestionNo, 31);
+        QCOMPARE(Score, 90);
+        QVERIFY2(errorBoxes.Shown().isEmpty(), qPrintable(errorBoxes.Shown().join(" | ")));
     }
 };
 

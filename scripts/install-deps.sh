@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
-  fonts-liberation2
+  fonts-liberation2 locales
   xvfb xdotool wmctrl x11-utils openbox imagemagick
   desktop-file-utils dpkg-dev
 )

@@ -11,11 +11,23 @@
 #include <QTest>
 
 #include <algorithm>
+#include <clocale>
 
 class TestContentTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The runs under other locales prove nothing if the locale silently fell back to C.
+    void runsUnderTheLocaleItIsGiven() {
+        const QByteArray given = qgetenv("LC_ALL");
+        if (given.isEmpty())
+            QSKIP("No locale is given.");
+        const QByteArray inEffect = std::setlocale(LC_CTYPE, nullptr);
+        // Qt moves a C locale to C.UTF-8 of its own accord where the machine has one.
+        QVERIFY2(inEffect == given || (given == "C" && inEffect == "C.UTF-8"),
+                 qPrintable("asked for " + given + ", running under " + inEffect));
+    }
+
     void keyKeepsEveryFinalScoreOnTheScale() {
         const String key = LoadScoringKey();
         QVERIFY2(key == ExpectedScoringKey, qPrintable("the key is " + Text(key)));

@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps sanitize screenshots references clean
+.PHONY: run test build deps sanitize screenshots references package clean
 
 run: build
 	@scripts/run.sh $(BUILD_DIR)/kvornel
@@ -27,6 +27,10 @@ screenshots: build
 # Writes the result screen's reference pictures anew; for intended changes only.
 references: build
 	KVORNEL_WRITE_REFERENCES=1 QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/test_result_references
+
+# The Debian package of the built program, written into the build folder.
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 deps:
 	@scripts/install-deps.sh

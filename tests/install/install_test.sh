@@ -5,7 +5,6 @@
 set -u
 build=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 failures=0
 pass() { echo "PASS: $*"; }
@@ -19,6 +18,19 @@ expected=$(
     for size in "${icon_sizes[@]}"; do echo "share/icons/hicolor/${size}x${size}/apps/kvornel.png"; done
 )
 expected=$(LC_ALL=C sort <<<"$expected")
+
+# Installing and packaging both rewrite the build folder's record of the last
+# install; the record of the user's own install is put back at the end.
+manifest=$build/install_manifest.txt
+restore_manifest() {
+    if [[ -f "$work/install_manifest.txt" ]]; then
+        cp -p "$work/install_manifest.txt" "$manifest"
+    else
+        rm -f "$manifest"
+    fi
+}
+[[ -f "$manifest" ]] && cp -p "$manifest" "$work/install_manifest.txt"
+trap 'restore_manifest; rm -rf "$work"' EXIT
 
 prefix=$work/prefix
 if ! cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
@@ -96,7 +108,7 @@ fi
 # name, class and the installed icon, and closes cleanly.
 source "$(dirname "$0")/../app/x_session.sh"
 start_x_session
-trap 'stop_x_session; rm -rf "$work"' EXIT
+trap 'stop_x_session; restore_manifest; rm -rf "$work"' EXIT
 start_program "$prefix/bin/kvornel"
 title=$(xdotool getwindowname "$WINDOW")
 [[ "$title" == "$(entry_value Name)" ]] && pass "the window is titled $title, as the entry" ||

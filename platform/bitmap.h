@@ -1,5 +1,6 @@
 #pragma once
-// A picture in memory, loaded from the pictures built into the program.
+// A picture in memory: one of the pictures built into the program, or an
+// empty see-through one to draw on and copy onto a window later.
 
 #include "platform/component.h"
 #include "platform/types.h"
@@ -7,6 +8,8 @@
 #include <memory>
 
 class QImage;
+class QPainter;
+class TCanvas;
 
 class TBitmap : public TObject {
 public:
@@ -15,12 +18,22 @@ public:
 
     // Throws Exception when no picture of that name is built in.
     void LoadFromResourceName(const String& name);
+    // Makes the picture an empty, see-through one of this size in window
+    // pixels, at the screen's own resolution so that it copies pixel for pixel.
+    void SetSize(int width, int height);
+    bool Empty() const;
 
     int Width() const;
     int Height() const;
 
+    // Draws on the picture; the drawing is finished when the picture is next used.
+    TCanvas* Canvas();
+
 private:
     friend const QImage& NativeImage(const TBitmap& bitmap);
+    void EndDrawing() const;
 
     std::unique_ptr<QImage> image_;
+    mutable std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<TCanvas> canvas_;
 };

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -85,22 +86,36 @@ int TCanvas::TextHeight(const String&) const {
     return QFontMetrics(*font_).height();
 }
 
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+    Painter().drawImage(QPoint(x, y), NativeImage(bitmap));
+}
+
 void TCanvas::BrushCopy(const TRect& destination, const TBitmap& bitmap, const TRect& source,
                         TColor keyColor) {
     QPainter& painter = Painter();
-    QImage image = NativeImage(bitmap)
-                       .copy(source.Left, source.Top, source.Width(), source.Height())
-                       .convertToFormat(QImage::Format_RGB32);
+    const QRect target(destination.Left, destination.Top, destination.Width(),
+                       destination.Height());
+    const QRect part(source.Left, source.Top, source.Width(), source.Height());
     const QRgb key = NativeColor(keyColor).rgb();
     const QRgb brush = NativeColor(Brush.Color).rgb();
+    // A picture with a colour table, as the 1-bit ones are, changes colour in
+    // its table alone and is drawn without a copy of its pixels.
+    if (NativeImage(bitmap).colorCount() > 0) {
+        QImage image = NativeImage(bitmap);
+        QList<QRgb> colors = image.colorTable();
+        std::replace(colors.begin(), colors.end(), key, brush);
+        image.setColorTable(colors);
+        painter.drawImage(target, image, part);
+        return;
+    }
+    QImage image = NativeImage(bitmap).copy(part).convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
             if (line[x] == key)
                 line[x] = brush;
     }
-    painter.drawImage(
-        QRect(destination.Left, destination.Top, destination.Width(), destination.Height()), image);
+    painter.drawImage(target, image);
 }
 
 void AttachPainter(TCanvas& canvas, QPainter* painter) {

@@ -46,6 +46,9 @@ public:
     void TextOut(int x, int y, const String& text);
     int TextWidth(const String& text) const;
     int TextHeight(const String& text) const;
+    // Copies the bitmap with its top-left corner at (x, y); where it is
+    // see-through, what was there stays.
+    void Draw(int x, int y, const TBitmap& bitmap);
     // Copies part of the bitmap, pixels of the key colour replaced by the brush.
     void BrushCopy(const TRect& destination, const TBitmap& bitmap, const TRect& source,
                    TColor keyColor);

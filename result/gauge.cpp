@@ -1,5 +1,6 @@
 #include "result/gauge.h"
 
+#include "platform/bitmap.h"
 #include "platform/canvas.h"
 
 #include <cmath>
@@ -41,6 +42,11 @@ constexpr int LastBandShift = 12;
 // diagonally; arcs two pixels wide overlap there and leave no gap.
 constexpr int BandPenWidth = 2;
 
+// The band's picture reaches to the last copy's right and bottom edges and a
+// pen's width beyond; its top-left corner is the window's.
+constexpr int BandPictureWidth = CentreX + Radius + LastBandShift + BandPenWidth;
+constexpr int BandPictureHeight = CentreY + Radius + LastBandShift + BandPenWidth;
+
 // The marker is a disc 23 pixels across, centred on the scale at the score.
 constexpr int MarkerDiameter = 23;
 constexpr int MarkerHalf = 11;
@@ -55,21 +61,7 @@ TPoint MarkerCentre(int score) {
             CentreY + static_cast<int>(Radius * std::cos(angle))};
 }
 
-} // namespace
-
-TPoint GaugePoint(double angle) {
-    return {static_cast<int>(CentreX + Radius * std::sin(angle)),
-            static_cast<int>(CentreY + Radius * std::cos(angle))};
-}
-
-TRect MarkerBox(int score) {
-    const TPoint centre = MarkerCentre(score);
-    const int left = centre.X - MarkerHalf;
-    const int top = centre.Y - MarkerHalf;
-    return {left, top, left + MarkerDiameter, top + MarkerDiameter};
-}
-
-void DrawBand(TCanvas& canvas) {
+void DrawBandArcs(TCanvas& canvas) {
     struct Ends {
         TPoint From;
         TPoint To;
@@ -91,6 +83,30 @@ void DrawBand(TCanvas& canvas) {
         }
     }
     canvas.Pen.Width = 1;
+}
+
+} // namespace
+
+TPoint GaugePoint(double angle) {
+    return {static_cast<int>(CentreX + Radius * std::sin(angle)),
+            static_cast<int>(CentreY + Radius * std::cos(angle))};
+}
+
+TRect MarkerBox(int score) {
+    const TPoint centre = MarkerCentre(score);
+    const int left = centre.X - MarkerHalf;
+    const int top = centre.Y - MarkerHalf;
+    return {left, top, left + MarkerDiameter, top + MarkerDiameter};
+}
+
+void DrawBand(TCanvas& canvas, TBitmap& picture) {
+    // The band is the same on every paint and slow to draw: it is drawn into
+    // the picture once, and every paint copies the picture.
+    if (picture.Empty()) {
+        picture.SetSize(BandPictureWidth, BandPictureHeight);
+        DrawBandArcs(*picture.Canvas());
+    }
+    canvas.Draw(0, 0, picture);
 }
 
 void DrawMarker(TCanvas& canvas, int score, const String& scoreText) {

@@ -4,6 +4,7 @@
 
 #include "platform/types.h"
 
+class TBitmap;
 class TCanvas;
 
 // The pixel of the scale circle at the angle, measured from straight down
@@ -13,5 +14,6 @@ TPoint GaugePoint(double angle);
 // The box of the marker disc for the score; right and bottom edges exclusive.
 TRect MarkerBox(int score);
 
-void DrawBand(TCanvas& canvas);
+// Draws the band through the picture, which keeps it from one paint to the next.
+void DrawBand(TCanvas& canvas, TBitmap& picture);
 void DrawMarker(TCanvas& canvas, int score, const String& scoreText);

@@ -22,7 +22,7 @@ void TForm1::FormPaint(TObject*) {
 
     const String scoreText = Label1->Caption();
     const int score = StrToInt(scoreText);
-    DrawBand(canvas);
+    DrawBand(canvas, BandPicture);
     DrawMarker(canvas, score, scoreText);
     DrawCaptions(canvas);
     DrawLegend(canvas);

@@ -2,6 +2,7 @@
 // The program's one window: the intro, the thirty statements and the result
 // are three screens of it.
 
+#include "platform/bitmap.h"
 #include "platform/form.h"
 
 #include <array>
@@ -38,6 +39,8 @@ private:
     void ShowResult(int score);
 
     bool ResultShown = false;
+    // The result's band, drawn on the first paint of the result and copied after.
+    TBitmap BandPicture;
 };
 
 extern TForm1* Form1;

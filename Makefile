@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps sanitize screenshots references package clean
+.PHONY: run test build deps sanitize screenshots references package bench clean
 
 run: build
 	@scripts/run.sh $(BUILD_DIR)/kvornel
@@ -31,6 +31,16 @@ references: build
 # The Debian package of the built program, written into the build folder.
 package: build
 	cmake --build $(BUILD_DIR) --target package
+
+# Speed: the window's benchmarks in-process, then the start-up against a plain
+# Qt window in a private Xvfb. Release build in BENCH_DIR, the build folder
+# unless told otherwise.
+BENCH_DIR ?= $(BUILD_DIR)
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target kvornel_bench kvornel_bench_startup
+	$(BENCH_DIR)/bench/kvornel_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	$(BENCH_DIR)/bench/kvornel_bench_startup
 
 deps:
 	@scripts/install-deps.sh

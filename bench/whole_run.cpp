@@ -1,12 +1,13 @@
 // A whole test through real clicks: "Начать", then an option and "Дальше" for
-// each of the thirty statements, every screen painted, until the result is.
+// each of the thirty statements, until the result is painted. After each click
+// the pending events run, and with them the paints that the click asked for,
+// as the event loop would run them.
 
 #include "support/window_driver.h"
 
 #include "ui/main_window.h"
 
 #include <QCoreApplication>
-#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -14,28 +15,29 @@
 
 namespace {
 
+constexpr int StatementCount = 30;
+
 void WholeRun(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto driver = std::make_unique<WindowDriver>();
         driver->Show();
+        QCoreApplication::processEvents();
         state.ResumeTiming();
 
         driver->ClickButton();
-        driver->Window()->repaint();
         QCoreApplication::processEvents();
-        for (int statement = 1; statement <= 30; ++statement) {
+        for (int statement = 1; statement <= StatementCount; ++statement) {
             driver->ClickAnswer(1 + statement % 5);
+            QCoreApplication::processEvents();
+            // The last press paints the result before it returns.
             driver->ClickButton();
-            // The last press paints the result itself.
-            if (statement < 30)
-                driver->Window()->repaint();
             QCoreApplication::processEvents();
         }
-        if (!driver->Form().IsResultShown())
-            state.SkipWithError("the run did not reach the result");
 
         state.PauseTiming();
+        if (!driver->Form().IsResultShown())
+            state.SkipWithError("the run did not reach the result");
         driver.reset();
         state.ResumeTiming();
     }

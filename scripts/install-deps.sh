@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need.
+# Installs the Debian packages the build, the program, the tests and the
+# benchmarks need.
 # Idempotent: when everything is present it installs nothing and needs no network.
 set -euo pipefail
 
@@ -9,6 +10,7 @@ packages=(
   fonts-liberation2 locales
   xvfb xdotool wmctrl x11-utils openbox imagemagick
   desktop-file-utils dpkg-dev
+  libbenchmark-dev libxcb1-dev
 )
 
 missing=()

@@ -1,0 +1,241 @@
+// Times the program's start-up against the toolkit's floor: each is started
+// as a fresh process in a private Xvfb and ended by the first-frame plugin
+// once its first frame is on the screen. Both are started the same way, in
+// alternating order, and the medians of their times and peak memories are set
+// side by side. Qt-free, so that its own small memory does not count: a
+// child's peak memory includes the parent's at the moment of the start.
+//
+// Usage: kvornel_bench_startup [runs]
+
+#include "startup/first_frame.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int DefaultRuns = 21;
+constexpr int WarmUpRuns = 3;
+constexpr double Goal = 1.10;
+
+struct Program {
+    const char* Name;
+    const char* Path;
+    std::vector<double> Milliseconds;
+    std::vector<long> PeakKiB;
+};
+
+[[noreturn]] void Fail(const std::string& message) {
+    std::fprintf(stderr, "kvornel_bench_startup: %s\n", message.c_str());
+    std::exit(EXIT_FAILURE);
+}
+
+pid_t Spawn(const std::vector<std::string>& command, const std::vector<std::string>& environment,
+            const posix_spawn_file_actions_t* actions) {
+    std::vector<char*> arguments;
+    for (const std::string& argument : command)
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+    std::vector<char*> variables;
+    for (const std::string& variable : environment)
+        variables.push_back(const_cast<char*>(variable.c_str()));
+    variables.push_back(nullptr);
+    pid_t pid = 0;
+    if (const int error =
+            posix_spawn(&pid, arguments[0], actions, nullptr, arguments.data(), variables.data()))
+        Fail("cannot start " + command[0] + ": " + std::strerror(error));
+    return pid;
+}
+
+// A private X server without a window manager, which would only add its own
+// turns to the path from mapping the window to its first paint.
+class XServer {
+public:
+    XServer() {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0)
+            Fail("no pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 3);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid_ = Spawn(
+            {"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+            Environment({}), &actions);
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeEnds[1]);
+        char number[16] = {};
+        ssize_t length = 0;
+        while (length < 15) {
+            const ssize_t got = read(pipeEnds[0], number + length, 1);
+            if (got <= 0 || number[length] == '\n')
+                break;
+            length += got;
+        }
+        close(pipeEnds[0]);
+        if (length == 0)
+            Fail("Xvfb did not start");
+        number[length] = '\0';
+        display_ = std::string(":") + number;
+    }
+    ~XServer() {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    const std::string& Display() const { return display_; }
+
+    // This process's environment without what would lead Qt elsewhere.
+    static std::vector<std::string> Environment(const std::vector<std::string>& additions) {
+        std::vector<std::string> result;
+        for (char** variable = environ; *variable; ++variable) {
+            const std::string entry = *variable;
+            const std::string name = entry.substr(0, entry.find('='));
+            if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM" &&
+                name != "QT_PLUGIN_PATH" && name != "QT_QPA_GENERIC_PLUGINS" &&
+                name != "XDG_RUNTIME_DIR" && name != FirstFrameGrabVariable)
+                result.push_back(entry);
+        }
+        result.insert(result.end(), additions.begin(), additions.end());
+        return result;
+    }
+
+private:
+    pid_t pid_ = 0;
+    std::string display_;
+};
+
+struct Start {
+    double Milliseconds = 0;
+    long PeakKiB = 0;
+};
+
+// From just before the process is created to its end at the first frame.
+Start TimeStart(const Program& program, const std::vector<std::string>& environment,
+                const char* errorLog) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errorLog, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const auto begin = std::chrono::steady_clock::now();
+    const pid_t pid = Spawn({program.Path}, environment, &actions);
+    int status = 0;
+    rusage usage{};
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    const auto end = std::chrono::steady_clock::now();
+    posix_spawn_file_actions_destroy(&actions);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != FirstFrameExitCode)
+        Fail(std::string(program.Name) + " did not end at its first frame (status " +
+             std::to_string(status) + "); its errors are in " + errorLog);
+    return {std::chrono::duration<double, std::milli>(end - begin).count(), usage.ru_maxrss};
+}
+
+template <class T> T Median(std::vector<T> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+std::string ReadLine(const std::string& path) {
+    std::ifstream file(path);
+    std::string line;
+    std::getline(file, line);
+    return line;
+}
+
+long OwnPeakKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : DefaultRuns;
+    const std::string folder = KVORNEL_BENCH_DIR;
+    Program programs[] = {{"kvornel", KVORNEL_PROGRAM, {}, {}},
+                          {"floor", KVORNEL_FLOOR_PROGRAM, {}, {}}};
+
+    char runtimeFolder[] = "/tmp/kvornel-bench-XXXXXX";
+    if (!mkdtemp(runtimeFolder))
+        Fail("no temporary folder");
+    const XServer server;
+    const std::vector<std::string> plugin = {
+        "DISPLAY=" + server.Display(),
+        std::string("XDG_RUNTIME_DIR=") + runtimeFolder,
+        "QT_PLUGIN_PATH=" + folder + "/plugins",
+        std::string("QT_QPA_GENERIC_PLUGINS=") + FirstFramePluginKey,
+    };
+    const std::vector<std::string> environment = XServer::Environment(plugin);
+
+    // Once each, untimed, with the frame saved: the plugin must end both at a
+    // real frame of their window.
+    for (const Program& program : programs) {
+        const std::string grab = folder + "/first_frame_" + program.Name + ".png";
+        const std::string log = folder + "/first_frame_" + program.Name + ".log";
+        std::vector<std::string> checking = environment;
+        checking.push_back(std::string(FirstFrameGrabVariable) + "=" + grab);
+        TimeStart(program, checking, log.c_str());
+        const std::string line = ReadLine(log);
+        if (line.rfind("first frame: ", 0) != 0)
+            Fail(std::string(program.Name) + " ended without its frame; see " + log);
+        std::printf("%-8s %s\n", program.Name, line.c_str());
+    }
+
+    const std::string log = folder + "/first_frame_run.log";
+    for (int run = 0; run < WarmUpRuns; ++run)
+        for (const Program& program : programs)
+            TimeStart(program, environment, log.c_str());
+    // Alternating which goes first cancels a drift of the machine's speed.
+    for (int run = 0; run < runs; ++run)
+        for (int turn = 0; turn < 2; ++turn) {
+            Program& program = programs[(run + turn) % 2];
+            const Start start = TimeStart(program, environment, log.c_str());
+            program.Milliseconds.push_back(start.Milliseconds);
+            program.PeakKiB.push_back(start.PeakKiB);
+        }
+
+    std::printf("\nStart to first painted frame, Xvfb %s without a window manager, "
+                "%d alternating runs each, medians (min-max)\n\n",
+                server.Display().c_str(), runs);
+    std::printf("%-10s %26s %30s\n", "", "time (ms)", "peak memory (KiB)");
+    for (const Program& program : programs) {
+        const auto [fastest, slowest] =
+            std::minmax_element(program.Milliseconds.begin(), program.Milliseconds.end());
+        const auto [smallest, largest] =
+            std::minmax_element(program.PeakKiB.begin(), program.PeakKiB.end());
+        std::printf("%-10s %8.1f (%6.1f-%6.1f) %12ld (%6ld-%6ld)\n", program.Name,
+                    Median(program.Milliseconds), *fastest, *slowest, Median(program.PeakKiB),
+                    *smallest, *largest);
+    }
+    const double timeRatio = Median(programs[0].Milliseconds) / Median(programs[1].Milliseconds);
+    const double memoryRatio = static_cast<double>(Median(programs[0].PeakKiB)) /
+                               static_cast<double>(Median(programs[1].PeakKiB));
+    const auto verdict = [](double ratio) { return ratio <= Goal ? "met" : "MISSED"; };
+    std::printf("%-10s %8.3fx %17s %12.3fx\n", "ratio", timeRatio, "", memoryRatio);
+    std::printf("\ngoal: at most %.2fx the floor; time %s, peak memory %s\n", Goal,
+                verdict(timeRatio), verdict(memoryRatio));
+    std::printf("(this runner's own peak memory, a lower bound of both: %ld KiB)\n", OwnPeakKiB());
+    rmdir(runtimeFolder);
+    return 0;
+}

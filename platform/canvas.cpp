@@ -98,24 +98,25 @@ void TCanvas::BrushCopy(const TRect& destination, const TBitmap& bitmap, const T
     const QRect part(source.Left, source.Top, source.Width(), source.Height());
     const QRgb key = NativeColor(keyColor).rgb();
     const QRgb brush = NativeColor(Brush.Color).rgb();
-    // A picture with a colour table, as the 1-bit ones are, changes colour in
-    // its table alone and is drawn without a copy of its pixels.
-    if (NativeImage(bitmap).colorCount() > 0) {
-        QImage image = NativeImage(bitmap);
+    QImage image = NativeImage(bitmap);
+    // Qt draws 32-bit pixels far faster than 1-bit ones, which it hands to
+    // other threads; a 1-bit picture changes colour in its table before.
+    if (image.colorCount() > 0) {
         QList<QRgb> colors = image.colorTable();
         std::replace(colors.begin(), colors.end(), key, brush);
         image.setColorTable(colors);
-        painter.drawImage(target, image, part);
-        return;
+        image.convertTo(QImage::Format_RGB32);
+    } else {
+        image.convertTo(QImage::Format_RGB32);
+        const QRect inside = part & image.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (line[x] == key)
+                    line[x] = brush;
+        }
     }
-    QImage image = NativeImage(bitmap).copy(part).convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (line[x] == key)
-                line[x] = brush;
-    }
-    painter.drawImage(target, image);
+    painter.drawImage(target, image, part);
 }
 
 void AttachPainter(TCanvas& canvas, QPainter* painter) {

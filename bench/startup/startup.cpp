@@ -25,7 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,6 +36,8 @@ namespace {
 constexpr int DefaultRuns = 21;
 constexpr int WarmUpRuns = 3;
 constexpr double Goal = 1.10;
+// A start that shows no frame by then never will; the plugin is not loaded.
+constexpr unsigned StartTimeoutSeconds = 30;
 
 struct Program {
     const char* Name;
@@ -44,9 +46,9 @@ struct Program {
     std::vector<long> PeakKiB;
 };
 
+// Thrown, so that the X server is stopped on the way out.
 [[noreturn]] void Fail(const std::string& message) {
-    std::fprintf(stderr, "kvornel_bench_startup: %s\n", message.c_str());
-    std::exit(EXIT_FAILURE);
+    throw std::runtime_error(message);
 }
 
 pid_t Spawn(const std::vector<std::string>& command, const std::vector<std::string>& environment,
@@ -123,6 +125,12 @@ private:
     std::string display_;
 };
 
+volatile std::sig_atomic_t startTimedOut = 0;
+
+void OnAlarm(int) {
+    startTimedOut = 1;
+}
+
 struct Start {
     double Milliseconds = 0;
     long PeakKiB = 0;
@@ -139,8 +147,16 @@ Start TimeStart(const Program& program, const std::vector<std::string>& environm
     const pid_t pid = Spawn({program.Path}, environment, &actions);
     int status = 0;
     rusage usage{};
-    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
-    }
+    startTimedOut = 0;
+    alarm(StartTimeoutSeconds);
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR)
+        if (startTimedOut) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            Fail(std::string(program.Name) + " showed no first frame within " +
+                 std::to_string(StartTimeoutSeconds) + " s; its errors are in " + errorLog);
+        }
+    alarm(0);
     const auto end = std::chrono::steady_clock::now();
     posix_spawn_file_actions_destroy(&actions);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != FirstFrameExitCode)
@@ -168,21 +184,24 @@ long OwnPeakKiB() {
     return usage.ru_maxrss;
 }
 
-} // namespace
+void Run(int runs) {
+    // Without SA_RESTART, so that the alarm interrupts the wait for a start.
+    struct sigaction alarmAction = {};
+    alarmAction.sa_handler = OnAlarm;
+    sigaction(SIGALRM, &alarmAction, nullptr);
 
-int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : DefaultRuns;
     const std::string folder = KVORNEL_BENCH_DIR;
     Program programs[] = {{"kvornel", KVORNEL_PROGRAM, {}, {}},
                           {"floor", KVORNEL_FLOOR_PROGRAM, {}, {}}};
 
-    char runtimeFolder[] = "/tmp/kvornel-bench-XXXXXX";
-    if (!mkdtemp(runtimeFolder))
-        Fail("no temporary folder");
+    // Qt wants a private runtime folder; one in the build folder is left tidy.
+    const std::string runtimeFolder = folder + "/runtime";
+    if (mkdir(runtimeFolder.c_str(), 0700) != 0 && errno != EEXIST)
+        Fail("cannot make " + runtimeFolder);
     const XServer server;
     const std::vector<std::string> plugin = {
         "DISPLAY=" + server.Display(),
-        std::string("XDG_RUNTIME_DIR=") + runtimeFolder,
+        "XDG_RUNTIME_DIR=" + runtimeFolder,
         "QT_PLUGIN_PATH=" + folder + "/plugins",
         std::string("QT_QPA_GENERIC_PLUGINS=") + FirstFramePluginKey,
     };
@@ -236,6 +255,16 @@ int main(int argc, char** argv) {
     std::printf("\ngoal: at most %.2fx the floor; time %s, peak memory %s\n", Goal,
                 verdict(timeRatio), verdict(memoryRatio));
     std::printf("(this runner's own peak memory, a lower bound of both: %ld KiB)\n", OwnPeakKiB());
-    rmdir(runtimeFolder);
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        Run(argc > 1 ? std::max(1, std::atoi(argv[1])) : DefaultRuns);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "kvornel_bench_startup: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
 }

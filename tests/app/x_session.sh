@@ -17,8 +17,9 @@ start_x_session() {
     export XDG_RUNTIME_DIR
     openbox --sm-disable >/dev/null 2>&1 &
     WM_PID=$!
-    # The window manager is up once it owns the screen.
-    for _ in $(seq 100); do
+    # The window manager is up once it owns the screen; on a loaded machine
+    # that can take many seconds.
+    for _ in $(seq 300); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.1
     done

@@ -8,6 +8,7 @@
 #include "support/window_driver.h"
 
 #include "questionnaire/question_flow.h"
+#include "questionnaire/scoring.h"
 
 #include "platform/button.h"
 #include "platform/label.h"
@@ -18,7 +19,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include <array>
 #include <cstdint>
 #include <random>
 
@@ -60,6 +60,7 @@ std::uint64_t ChosenSeed() {
 class RandomInputTest : public QObject {
     Q_OBJECT
 
+    std::uint64_t seed = 0;
     std::mt19937_64 random;
     std::unique_ptr<WindowDriver> driver;
     ErrorBoxWatcher errorBoxes;
@@ -67,12 +68,6 @@ class RandomInputTest : public QObject {
     QString where;
 
     int Uniform(int low, int high) { return std::uniform_int_distribution(low, high)(random); }
-
-    std::array<TRadioButton*, 5> Options() const {
-        // Values 1 to 5, as the driver counts them.
-        return {driver->Option(1), driver->Option(2), driver->Option(3), driver->Option(4),
-                driver->Option(5)};
-    }
 
     // The value of the checked option, 0 when none is; -1 when several are.
     int CheckedValue() const {
@@ -126,12 +121,12 @@ class RandomInputTest : public QObject {
 
     // Lowest and highest score the first answered statements allow.
     static std::pair<int, int> ScoreRange(int answered) {
-        int lowest = 72;
-        int highest = 72;
+        int lowest = BaseScore;
+        int highest = BaseScore;
         for (int n = 0; n < answered; ++n) {
             const bool raising = ExpectedScoringKey[n] == '+';
-            lowest += raising ? 1 : -5;
-            highest += raising ? 5 : -1;
+            lowest += raising ? LowestAnswer : -HighestAnswer;
+            highest += raising ? HighestAnswer : -LowestAnswer;
         }
         return {lowest, highest};
     }
@@ -142,8 +137,6 @@ class RandomInputTest : public QObject {
                            .arg(seed))
             .toUtf8();
     }
-
-    std::uint64_t seed = 0;
 
 private slots:
     void initTestCase() {
@@ -194,7 +187,7 @@ private slots:
                 int expectedScore = scoreBefore;
                 if (QuestionNo != questionBefore) {
                     if (questionBefore == 0)
-                        expectedScore = 72;
+                        expectedScore = BaseScore;
                     else {
                         QVERIFY2(answerBefore > 0, Failure("a statement passed unanswered"));
                         const bool raising = ExpectedScoringKey[questionBefore - 1] == '+';

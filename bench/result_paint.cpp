@@ -4,6 +4,7 @@
 #include "support/window_driver.h"
 
 #include "platform/canvas.h"
+#include "platform/qt/native.h"
 
 #include <QImage>
 #include <QPainter>
@@ -22,10 +23,10 @@ void ResultPaint(benchmark::State& state) {
     surface.fill(window->palette().color(QPalette::Window));
     QPainter painter(&surface);
     TCanvas& canvas = *driver.Form().Canvas();
-    AttachPainter(canvas, &painter);
+    canvas.NativeData().painter = &painter;
     for (auto _ : state)
         driver.Form().FormPaint(nullptr);
-    AttachPainter(canvas, nullptr);
+    canvas.NativeData().painter = nullptr;
 }
 
 } // namespace

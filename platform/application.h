@@ -9,7 +9,6 @@
 
 class Exception;
 class TForm;
-class QApplication;
 
 class TApplication : public TComponent {
 public:
@@ -37,10 +36,13 @@ public:
 
     void ShowException(const Exception& error);
 
+    // What the backend keeps for the desktop connection; product code never sees it.
+    class Native;
+
 private:
     String title_;
     TForm* mainForm_ = nullptr;
-    std::unique_ptr<QApplication> desktop_;
+    std::unique_ptr<Native> native_;
 };
 
 extern TApplication* const Application;

@@ -7,8 +7,6 @@
 
 #include <memory>
 
-class QImage;
-class QPainter;
 class TCanvas;
 
 class TBitmap : public TObject {
@@ -29,11 +27,11 @@ public:
     // Draws on the picture; the drawing is finished when the picture is next used.
     TCanvas* Canvas();
 
-private:
-    friend const QImage& NativeImage(const TBitmap& bitmap);
-    void EndDrawing() const;
+    // The backend's picture; product code never sees it.
+    class Native;
+    Native& NativeData() const { return *native_; }
 
-    std::unique_ptr<QImage> image_;
-    mutable std::unique_ptr<QPainter> painter_;
+private:
+    std::unique_ptr<Native> native_;
     std::unique_ptr<TCanvas> canvas_;
 };

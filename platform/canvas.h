@@ -7,8 +7,6 @@
 
 #include <memory>
 
-class QFont;
-class QPainter;
 class TBitmap;
 
 struct TPen {
@@ -53,12 +51,13 @@ public:
     void BrushCopy(const TRect& destination, const TBitmap& bitmap, const TRect& source,
                    TColor keyColor);
 
+    // The colour of one pixel; for checking what was drawn.
+    TColor Pixel(int x, int y) const;
+
+    // The backend's drawing context and font; product code never sees them.
+    class Native;
+    Native& NativeData() const { return *native_; }
+
 private:
-    friend void AttachPainter(TCanvas& canvas, QPainter* painter);
-    friend void SetCanvasFont(TCanvas& canvas, const QFont& font);
-
-    QPainter& Painter();
-
-    QPainter* painter_ = nullptr;
-    std::unique_ptr<QFont> font_;
+    std::unique_ptr<Native> native_;
 };

@@ -4,7 +4,6 @@
 #include "platform/component.h"
 #include "platform/types.h"
 
-class QWidget;
 class TForm;
 
 class TControl : public TComponent {
@@ -34,15 +33,16 @@ public:
     void SetAccessibleName(const String& name);
     void SetAccessibleDescription(const String& description);
 
+    // The backend's control; product code never sees it.
+    class Native;
+    Native& NativeData() const { return *native_; }
+
 protected:
-    // The control takes ownership of the widget; the window owns the control.
-    TControl(TForm* form, QWidget* widget);
-    QWidget* Widget() const { return widget_; }
+    // The window owns the control, the control its native part.
+    TControl(TForm* form, std::unique_ptr<Native> native);
 
 private:
-    friend QWidget* NativeWidget(const TControl& control);
-
     TForm* form_;
-    QWidget* widget_;
+    std::unique_ptr<Native> native_;
     int tabOrder_ = -1;
 };

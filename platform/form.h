@@ -6,11 +6,11 @@
 #include "platform/types.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class TCanvas;
 class TControl;
-class FormWidget;
 
 class TForm : public TComponent {
 public:
@@ -36,9 +36,10 @@ public:
     TColor Color() const { return color_; }
     void SetColor(TColor color);
 
-    // The height is in pixels; negative means the height of the characters
+    // The first of the families that the desktop has. The height is in
+    // pixels at 96 dots per inch; negative means the height of the characters
     // without the line spacing, as fonts are usually given.
-    void SetFont(const String& name, int height);
+    void SetFont(std::span<const char* const> families, int height);
 
     // Takes the window icon from the pictures built into the program.
     void SetIcon(const String& resourceName);
@@ -60,16 +61,18 @@ public:
     // Repaints the whole client area at once, before it returns.
     void Repaint();
 
+    // The backend's window; product code never sees it.
+    class Native;
+    Native& NativeData() const { return *native_; }
+
 private:
     friend class TControl;
-    friend class FormWidget;
-    friend FormWidget* NativeForm(const TForm& form);
 
     void AddControl(TControl* control);
     void RemoveControl(TControl* control);
     void UpdateTabOrder();
 
-    FormWidget* widget_ = nullptr;
+    std::unique_ptr<Native> native_;
     std::unique_ptr<TCanvas> canvas_;
     std::vector<TControl*> controls_;
     TColor color_ = clBtnFace;

@@ -1,6 +1,10 @@
 # Texts, pictures and the icon, compiled into the program as data and found
 # by the names the program asks for. Included from the top-level list, so
 # that the aliases apply where the resources are added.
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/windows/resources.cmake)
+    return()
+endif()
 set(KVORNEL_RESOURCE_ALIASES
     strings.txt strings
     assured.pbm bitmaps/ASSURED

@@ -40,7 +40,7 @@ template <class Control> Control* PlaceControl(TForm* form, const char* name) {
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     const WindowLayout& window = MainWindowLayout;
     SetCaption(window.Caption);
-    SetFont(window.FontName, window.FontHeight);
+    SetFont(window.FontFamilies, window.FontHeight);
     SetColor(clBtnFace);
     SetClientSize(window.ClientWidth, window.ClientHeight);
     SetDesignedPlace(window.DesignedLeft, window.DesignedTop);

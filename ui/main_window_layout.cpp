@@ -2,8 +2,11 @@
 
 #include "platform/exception.h"
 
+// The design's face, "MS Sans Serif", is a bitmap font with Cyrillic letters
+// only on Cyrillic systems. Its TrueType successor has them on every Windows;
+// Liberation Sans, of nearly the same widths, stands in where neither is.
 const WindowLayout MainWindowLayout = {
-    "Кворнел", 216, 120, 311, 237, "MS Sans Serif", -11, "MAINICON",
+    "Кворнел", 216, 120, 311, 237, {"Microsoft Sans Serif", "Liberation Sans"}, -11, "MAINICON",
 };
 
 namespace {

@@ -3,13 +3,16 @@
 
 #include "platform/types.h"
 
+#include <array>
+
 struct WindowLayout {
     const char* Caption;
     int DesignedLeft;
     int DesignedTop;
     int ClientWidth;
     int ClientHeight;
-    const char* FontName;
+    // The first of these the desktop has.
+    std::array<const char*, 2> FontFamilies;
     int FontHeight;
     const char* IconName;
 };

@@ -6,7 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/exception.h"
 #include "platform/form.h"
-#include "platform/form_widget.h"
+#include "platform/qt/form_widget.h"
 
 #include "support/error_box_watcher.h"
 

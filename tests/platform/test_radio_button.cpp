@@ -2,7 +2,7 @@
 // by the user or by code, and never otherwise.
 
 #include "platform/form.h"
-#include "platform/form_widget.h"
+#include "platform/qt/form_widget.h"
 #include "platform/radio_button.h"
 
 #include <QTest>

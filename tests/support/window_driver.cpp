@@ -3,7 +3,7 @@
 #include "questionnaire/question_flow.h"
 
 #include "platform/button.h"
-#include "platform/form_widget.h"
+#include "platform/qt/form_widget.h"
 #include "platform/radio_button.h"
 
 #include <QScreen>

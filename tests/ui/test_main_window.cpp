@@ -3,7 +3,7 @@
 #include "support/window_test.h"
 
 #include "platform/button.h"
-#include "platform/form_widget.h"
+#include "platform/qt/form_widget.h"
 #include "platform/label.h"
 #include "platform/progress_bar.h"
 #include "platform/radio_button.h"

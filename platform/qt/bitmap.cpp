@@ -2,7 +2,7 @@
 
 #include "platform/canvas.h"
 #include "platform/exception.h"
-#include "platform/native.h"
+#include "platform/qt/native.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -30,59 +30,55 @@ int ScreenPixels(int windowPixels, double pixelRatio) {
 
 } // namespace
 
-TBitmap::TBitmap() : image_(std::make_unique<QImage>()), canvas_(std::make_unique<TCanvas>()) {}
+TBitmap::TBitmap() : native_(std::make_unique<Native>()), canvas_(std::make_unique<TCanvas>()) {
+    native_->canvas = &canvas_->NativeData();
+}
 
 TBitmap::~TBitmap() {
-    EndDrawing();
+    native_->EndDrawing();
 }
 
 void TBitmap::LoadFromResourceName(const String& name) {
     QImage picture = BuiltInPicture(name);
     if (picture.isNull())
         throw Exception("The picture \"" + name + "\" is not built into the program.");
-    EndDrawing();
-    *image_ = std::move(picture);
+    native_->EndDrawing();
+    native_->image = std::move(picture);
 }
 
 void TBitmap::SetSize(int width, int height) {
-    EndDrawing();
+    native_->EndDrawing();
     const double pixelRatio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     QImage picture(ScreenPixels(width, pixelRatio), ScreenPixels(height, pixelRatio),
                    QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(pixelRatio);
     picture.fill(Qt::transparent);
-    *image_ = std::move(picture);
+    native_->image = std::move(picture);
 }
 
 bool TBitmap::Empty() const {
-    return image_->isNull();
+    return native_->image.isNull();
 }
 
 int TBitmap::Width() const {
-    return static_cast<int>(image_->width() / image_->devicePixelRatio());
+    return static_cast<int>(native_->image.width() / native_->image.devicePixelRatio());
 }
 int TBitmap::Height() const {
-    return static_cast<int>(image_->height() / image_->devicePixelRatio());
+    return static_cast<int>(native_->image.height() / native_->image.devicePixelRatio());
 }
 
 TCanvas* TBitmap::Canvas() {
     if (Empty())
         throw Exception("A picture can be drawn on only once it has a size.");
-    if (!painter_) {
-        painter_ = std::make_unique<QPainter>(image_.get());
-        AttachPainter(*canvas_, painter_.get());
+    if (!native_->painter) {
+        native_->painter = std::make_unique<QPainter>(&native_->image);
+        canvas_->NativeData().painter = native_->painter.get();
     }
     return canvas_.get();
 }
 
-void TBitmap::EndDrawing() const {
-    if (!painter_)
-        return;
-    AttachPainter(*canvas_, nullptr);
-    painter_.reset();
-}
-
 const QImage& NativeImage(const TBitmap& bitmap) {
-    bitmap.EndDrawing();
-    return *bitmap.image_;
+    TBitmap::Native& picture = bitmap.NativeData();
+    picture.EndDrawing();
+    return picture.image;
 }

@@ -2,10 +2,12 @@
 
 #include "platform/exception.h"
 #include "platform/form.h"
+#include "platform/qt/native.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,23 +24,23 @@ bool HasDisplay() {
     return false;
 }
 
-// The program takes no arguments, so none reach Qt either.
+// The program takes no arguments, so none reach Qt either; the process's own
+// name stands in the place of the program's name.
 int argumentCount = 1;
-char programName[] = "kvornel";
-char* arguments[] = {programName, nullptr};
+char* arguments[] = {program_invocation_short_name, nullptr};
 
 } // namespace
 
 TApplication* const Application = &theApplication;
 
-TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::TApplication() : TComponent(nullptr), native_(std::make_unique<Native>()) {}
 
 TApplication::~TApplication() {
     // Qt cannot be torn down once main has returned, so whatever Run did not
     // free is left to the ending process.
-    if (desktop_) {
+    if (native_->desktop) {
         AbandonComponents();
-        (void)desktop_.release();
+        (void)native_->desktop.release();
     }
 }
 
@@ -46,11 +48,12 @@ void TApplication::Initialize() {
     if (QCoreApplication::instance())
         return;
     if (!HasDisplay()) {
-        std::fputs("kvornel needs a graphical display: DISPLAY and WAYLAND_DISPLAY are not set.\n",
-                   stderr);
+        std::fprintf(stderr,
+                     "%s needs a graphical display: DISPLAY and WAYLAND_DISPLAY are not set.\n",
+                     program_invocation_short_name);
         std::exit(EXIT_FAILURE);
     }
-    desktop_ = std::make_unique<QApplication>(argumentCount, arguments);
+    native_->desktop = std::make_unique<QApplication>(argumentCount, arguments);
     SetTitle(title_);
 }
 
@@ -67,7 +70,7 @@ void TApplication::Run() {
     QApplication::exec();
     mainForm_ = nullptr;
     DestroyComponents();
-    desktop_.reset();
+    native_->desktop.reset();
 }
 
 void TApplication::ShowException(const Exception& error) {

@@ -1,7 +1,7 @@
 #pragma once
 // The Qt window behind a TForm.
 
-#include "platform/native.h"
+#include "platform/qt/native.h"
 
 #include <QWidget>
 

@@ -1,26 +1,27 @@
 #include "platform/button.h"
 
 #include "platform/event_dispatch.h"
+#include "platform/qt/native.h"
 
 #include <QPushButton>
 
 namespace {
-QPushButton* AsButton(QWidget* widget) {
-    return static_cast<QPushButton*>(widget);
+QPushButton* AsButton(const TControl& control) {
+    return static_cast<QPushButton*>(NativeWidget(control));
 }
 } // namespace
 
-TButton::TButton(TForm* form) : TControl(form, new QPushButton) {
-    QPushButton* button = AsButton(Widget());
+TButton::TButton(TForm* form) : TControl(form, std::make_unique<Native>(new QPushButton)) {
+    QPushButton* button = AsButton(*this);
     // Outside dialogs Qt presses a focused button on Space only; Enter should too.
     button->setAutoDefault(true);
     QObject::connect(button, &QPushButton::clicked, [this] { Dispatch(OnClick, this); });
 }
 
 String TButton::Caption() const {
-    return AsButton(Widget())->text().toStdString();
+    return AsButton(*this)->text().toStdString();
 }
 
 void TButton::SetCaption(const String& caption) {
-    AsButton(Widget())->setText(QString::fromStdString(caption));
+    AsButton(*this)->setText(QString::fromStdString(caption));
 }

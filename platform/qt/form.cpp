@@ -3,9 +3,11 @@
 #include "platform/canvas.h"
 #include "platform/control.h"
 #include "platform/exception.h"
-#include "platform/form_widget.h"
+#include "platform/qt/form_widget.h"
+#include "platform/qt/native.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -17,99 +19,97 @@
 
 namespace {
 
-// Families of the original desktop that Linux lacks, each with a stand-in
-// that has Cyrillic letters and close to the same widths.
-struct FontStandIn {
-    const char* family;
-    const char* standIn;
-};
-constexpr FontStandIn FontStandIns[] = {
-    {"MS Sans Serif", "Liberation Sans"},
-};
-
-QString ResolveFamily(const String& family) {
-    for (const FontStandIn& entry : FontStandIns)
-        if (family == entry.family)
-            return QString::fromLatin1(entry.standIn);
-    return QString::fromStdString(family);
+// The first family the desktop has; the last one when it has none of them.
+QString InstalledFamily(std::span<const char* const> families) {
+    QString family;
+    for (const char* candidate : families) {
+        family = QString::fromUtf8(candidate);
+        if (QFontDatabase::hasFamily(family))
+            break;
+    }
+    return family;
 }
 
 } // namespace
 
 TForm::TForm(TComponent* owner)
-    : TComponent(owner), widget_(new FormWidget(*this)), canvas_(std::make_unique<TCanvas>()) {
+    : TComponent(owner), native_(std::make_unique<Native>()),
+      canvas_(std::make_unique<TCanvas>()) {
+    native_->widget = new FormWidget(*this);
     SetColor(color_);
 }
 
 TForm::~TForm() {
     // The controls delete their widgets, which must happen while the window exists.
     DestroyComponents();
-    delete widget_;
+    delete native_->widget;
 }
 
 String TForm::Caption() const {
-    return widget_->windowTitle().toStdString();
+    return native_->widget->windowTitle().toStdString();
 }
 void TForm::SetCaption(const String& caption) {
-    widget_->setWindowTitle(QString::fromStdString(caption));
+    native_->widget->setWindowTitle(QString::fromStdString(caption));
 }
 
 int TForm::ClientWidth() const {
-    return widget_->width();
+    return native_->widget->width();
 }
 int TForm::ClientHeight() const {
-    return widget_->height();
+    return native_->widget->height();
 }
 void TForm::SetClientSize(int width, int height) {
-    widget_->SetClientSize(QSize(width, height));
+    native_->widget->SetClientSize(QSize(width, height));
 }
 
 void TForm::SetDesignedPlace(int left, int top) {
-    widget_->move(left, top);
+    native_->widget->move(left, top);
 }
 void TForm::SetPosition(TPosition position) {
     position_ = position;
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
-    widget_->KeepClientSize(style == bsSingle);
+    native_->widget->KeepClientSize(style == bsSingle);
 }
 
 void TForm::SetColor(TColor color) {
     color_ = color;
-    QPalette palette = widget_->palette();
+    QPalette palette = native_->widget->palette();
     palette.setColor(QPalette::Window, NativeColor(color));
-    widget_->setPalette(palette);
+    native_->widget->setPalette(palette);
 }
 
-void TForm::SetFont(const String& name, int height) {
-    QFont font(ResolveFamily(name));
+void TForm::SetFont(std::span<const char* const> families, int height) {
+    QFont font(InstalledFamily(families));
     font.setPixelSize(std::abs(height));
-    widget_->setFont(font);
-    SetCanvasFont(*canvas_, font);
+    native_->widget->setFont(font);
+    // Lines and fills stay aliased (QPainter's default); text keeps the font's
+    // smoothing, as the stand-in font is hard to read without it at this size.
+    canvas_->NativeData().font = font;
 }
 
 void TForm::SetIcon(const String& resourceName) {
     const QImage icon(QStringLiteral(":/icons/") + QString::fromStdString(resourceName));
     if (icon.isNull())
         throw Exception("The icon \"" + resourceName + "\" is not built into the program.");
-    widget_->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    native_->widget->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 }
 
 void TForm::SetAccessibleDescription(const String& description) {
-    widget_->setAccessibleDescription(QString::fromStdString(description));
+    native_->widget->setAccessibleDescription(QString::fromStdString(description));
 }
 
 void TForm::Show() {
     if (position_ == poDesktopCenter)
         if (const QScreen* screen = QGuiApplication::primaryScreen())
-            widget_->move(screen->availableGeometry().center() - widget_->frameGeometry().center() +
-                          widget_->frameGeometry().topLeft());
-    widget_->show();
+            native_->widget->move(screen->availableGeometry().center() - native_->widget->frameGeometry().center() +
+                          native_->widget->frameGeometry().topLeft());
+    native_->widget->show();
 }
 
 void TForm::Repaint() {
-    widget_->repaint();
+    native_->widget->repaint();
 }
 
 void TForm::AddControl(TControl* control) {
@@ -129,10 +129,6 @@ void TForm::UpdateTabOrder() {
     });
     for (std::size_t i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(NativeWidget(*stops[i - 1]), NativeWidget(*stops[i]));
-}
-
-FormWidget* NativeForm(const TForm& form) {
-    return form.widget_;
 }
 
 QColor NativeColor(TColor color) {

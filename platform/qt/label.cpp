@@ -1,10 +1,11 @@
 #include "platform/label.h"
+#include "platform/qt/native.h"
 
 #include <QLabel>
 
 namespace {
-QLabel* AsLabel(QWidget* widget) {
-    return static_cast<QLabel*>(widget);
+QLabel* AsLabel(const TControl& control) {
+    return static_cast<QLabel*>(NativeWidget(control));
 }
 
 Qt::Alignment NativeAlignment(TAlignment alignment) {
@@ -20,32 +21,32 @@ Qt::Alignment NativeAlignment(TAlignment alignment) {
 }
 } // namespace
 
-TLabel::TLabel(TForm* form) : TControl(form, new QLabel) {
+TLabel::TLabel(TForm* form) : TControl(form, std::make_unique<Native>(new QLabel)) {
     // Texts are shown as they stand, never read as markup.
-    AsLabel(Widget())->setTextFormat(Qt::PlainText);
-    AsLabel(Widget())->setAlignment(NativeAlignment(alignment_));
+    AsLabel(*this)->setTextFormat(Qt::PlainText);
+    AsLabel(*this)->setAlignment(NativeAlignment(alignment_));
 }
 
 String TLabel::Caption() const {
-    return AsLabel(Widget())->text().toStdString();
+    return AsLabel(*this)->text().toStdString();
 }
 
 void TLabel::SetCaption(const String& caption) {
-    AsLabel(Widget())->setText(QString::fromStdString(caption));
+    AsLabel(*this)->setText(QString::fromStdString(caption));
     FitText();
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {
     alignment_ = alignment;
-    AsLabel(Widget())->setAlignment(NativeAlignment(alignment));
+    AsLabel(*this)->setAlignment(NativeAlignment(alignment));
 }
 
 bool TLabel::WordWrap() const {
-    return AsLabel(Widget())->wordWrap();
+    return AsLabel(*this)->wordWrap();
 }
 
 void TLabel::SetWordWrap(bool wordWrap) {
-    AsLabel(Widget())->setWordWrap(wordWrap);
+    AsLabel(*this)->setWordWrap(wordWrap);
     FitText();
 }
 
@@ -62,7 +63,7 @@ void TLabel::SetBounds(int left, int top, int width, int height) {
 void TLabel::FitText() {
     if (!autoSize_)
         return;
-    QLabel* label = AsLabel(Widget());
+    QLabel* label = AsLabel(*this);
     if (label->wordWrap()) {
         label->resize(label->width(), label->heightForWidth(label->width()));
         return;

@@ -2,7 +2,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/exception.h"
-#include "platform/native.h"
+#include "platform/qt/native.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -31,20 +31,21 @@ QString ToQString(const String& text) {
     return QString::fromStdString(text);
 }
 
+QPainter& Painter(const TCanvas& canvas) {
+    QPainter* painter = canvas.NativeData().painter;
+    if (!painter)
+        throw Exception("The window can be drawn on only while it paints.");
+    return *painter;
+}
+
 } // namespace
 
-TCanvas::TCanvas() : font_(std::make_unique<QFont>()) {}
+TCanvas::TCanvas() : native_(std::make_unique<Native>()) {}
 TCanvas::~TCanvas() = default;
-
-QPainter& TCanvas::Painter() {
-    if (!painter_)
-        throw Exception("The window can be drawn on only while it paints.");
-    return *painter_;
-}
 
 void TCanvas::Arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
                   int endY) {
-    QPainter& painter = Painter();
+    QPainter& painter = Painter(*this);
     const QPointF centre((left + right) / 2.0, (top + bottom) / 2.0);
     const double start = ScreenAngle(centre, startX, startY);
     double sweep = ScreenAngle(centre, endX, endY) - start;
@@ -61,38 +62,38 @@ void TCanvas::Arc(int left, int top, int right, int bottom, int startX, int star
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
-    QPainter& painter = Painter();
+    QPainter& painter = Painter(*this);
     painter.setPen(QPen(NativeColor(Pen.Color), Pen.Width));
     painter.setBrush(NativeColor(Brush.Color));
     painter.drawEllipse(OutlineRect(left, top, right, bottom));
 }
 
 void TCanvas::TextOut(int x, int y, const String& text) {
-    QPainter& painter = Painter();
+    QPainter& painter = Painter(*this);
     const QString string = ToQString(text);
-    const QFontMetrics metrics(*font_);
+    const QFontMetrics metrics(native_->font);
     painter.fillRect(QRect(x, y, metrics.horizontalAdvance(string), metrics.height()),
                      NativeColor(Brush.Color));
-    painter.setFont(*font_);
+    painter.setFont(native_->font);
     painter.setPen(NativeColor(Font.Color));
     painter.drawText(x, y + metrics.ascent(), string);
 }
 
 int TCanvas::TextWidth(const String& text) const {
-    return QFontMetrics(*font_).horizontalAdvance(ToQString(text));
+    return QFontMetrics(native_->font).horizontalAdvance(ToQString(text));
 }
 
 int TCanvas::TextHeight(const String&) const {
-    return QFontMetrics(*font_).height();
+    return QFontMetrics(native_->font).height();
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
-    Painter().drawImage(QPoint(x, y), NativeImage(bitmap));
+    Painter(*this).drawImage(QPoint(x, y), NativeImage(bitmap));
 }
 
 void TCanvas::BrushCopy(const TRect& destination, const TBitmap& bitmap, const TRect& source,
                         TColor keyColor) {
-    QPainter& painter = Painter();
+    QPainter& painter = Painter(*this);
     const QRect target(destination.Left, destination.Top, destination.Width(),
                        destination.Height());
     const QRect part(source.Left, source.Top, source.Width(), source.Height());
@@ -119,11 +120,13 @@ void TCanvas::BrushCopy(const TRect& destination, const TBitmap& bitmap, const T
     painter.drawImage(target, image, part);
 }
 
-void AttachPainter(TCanvas& canvas, QPainter* painter) {
-    canvas.painter_ = painter;
-}
-// Lines and fills are aliased (QPainter's default); text keeps the font's
-// smoothing, as the stand-in font is hard to read without it at this size.
-void SetCanvasFont(TCanvas& canvas, const QFont& font) {
-    *canvas.font_ = font;
+TColor TCanvas::Pixel(int x, int y) const {
+    QPainter& painter = Painter(*this);
+    const auto* image = dynamic_cast<const QImage*>(painter.device());
+    if (!image)
+        throw Exception("Only a picture's pixels can be read back.");
+    const double pixelRatio = image->devicePixelRatio();
+    const QColor color =
+        image->pixelColor(static_cast<int>(x * pixelRatio), static_cast<int>(y * pixelRatio));
+    return RgbColor(color.red(), color.green(), color.blue());
 }

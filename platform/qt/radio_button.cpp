@@ -1,36 +1,37 @@
 #include "platform/radio_button.h"
 
 #include "platform/event_dispatch.h"
+#include "platform/qt/native.h"
 
 #include <QRadioButton>
 
 namespace {
-QRadioButton* AsRadio(QWidget* widget) {
-    return static_cast<QRadioButton*>(widget);
+QRadioButton* AsRadio(const TControl& control) {
+    return static_cast<QRadioButton*>(NativeWidget(control));
 }
 } // namespace
 
-TRadioButton::TRadioButton(TForm* form) : TControl(form, new QRadioButton) {
-    QObject::connect(AsRadio(Widget()), &QRadioButton::toggled, [this](bool checked) {
+TRadioButton::TRadioButton(TForm* form) : TControl(form, std::make_unique<Native>(new QRadioButton)) {
+    QObject::connect(AsRadio(*this), &QRadioButton::toggled, [this](bool checked) {
         if (checked)
             Dispatch(OnClick, this);
     });
 }
 
 String TRadioButton::Caption() const {
-    return AsRadio(Widget())->text().toStdString();
+    return AsRadio(*this)->text().toStdString();
 }
 
 void TRadioButton::SetCaption(const String& caption) {
-    AsRadio(Widget())->setText(QString::fromStdString(caption));
+    AsRadio(*this)->setText(QString::fromStdString(caption));
 }
 
 bool TRadioButton::Checked() const {
-    return AsRadio(Widget())->isChecked();
+    return AsRadio(*this)->isChecked();
 }
 
 void TRadioButton::SetChecked(bool checked) {
-    QRadioButton* radio = AsRadio(Widget());
+    QRadioButton* radio = AsRadio(*this);
     if (checked) {
         radio->setChecked(true);
         return;

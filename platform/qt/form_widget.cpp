@@ -1,4 +1,4 @@
-#include "platform/form_widget.h"
+#include "platform/qt/form_widget.h"
 
 #include "platform/application.h"
 #include "platform/canvas.h"
@@ -31,9 +31,9 @@ void FormWidget::paintEvent(QPaintEvent*) {
     // Qt has filled the background with the window colour already.
     QPainter painter(this);
     TCanvas& canvas = *form_.Canvas();
-    AttachPainter(canvas, &painter);
+    canvas.NativeData().painter = &painter;
     const std::optional<String> failure = RunHandler(form_.OnPaint, &form_);
-    AttachPainter(canvas, nullptr);
+    canvas.NativeData().painter = nullptr;
     painter.end();
     // An error box opened inside a paint event would paint over itself, so it waits.
     if (failure)

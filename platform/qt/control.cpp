@@ -1,0 +1,64 @@
+#include "platform/control.h"
+
+#include "platform/form.h"
+#include "platform/qt/form_widget.h"
+#include "platform/qt/native.h"
+
+#include <QWidget>
+
+TControl::Native::~Native() {
+    delete widget;
+}
+
+TControl::TControl(TForm* form, std::unique_ptr<Native> native)
+    : TComponent(form), form_(form), native_(std::move(native)) {
+    native_->widget->setParent(NativeForm(*form));
+    native_->widget->setVisible(true);
+    form_->AddControl(this);
+}
+
+TControl::~TControl() {
+    form_->RemoveControl(this);
+}
+
+bool TControl::Visible() const {
+    return !NativeWidget(*this)->isHidden();
+}
+void TControl::SetVisible(bool visible) {
+    NativeWidget(*this)->setVisible(visible);
+    // Qt leaves the focus on a hidden control when no other can take it, and
+    // the keys would still press it; the window takes the keys instead.
+    if (!visible && NativeWidget(*this)->hasFocus()) {
+        NativeWidget(*this)->clearFocus();
+        NativeForm(*form_)->setFocus();
+    }
+}
+
+bool TControl::Enabled() const {
+    return NativeWidget(*this)->isEnabled();
+}
+void TControl::SetEnabled(bool enabled) {
+    NativeWidget(*this)->setEnabled(enabled);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    NativeWidget(*this)->setGeometry(left, top, width, height);
+}
+
+void TControl::SetTabOrder(int tabOrder) {
+    tabOrder_ = tabOrder;
+    form_->UpdateTabOrder();
+}
+
+void TControl::SetFocus() {
+    NativeWidget(*this)->setFocus(Qt::OtherFocusReason);
+}
+
+void TControl::SetAccessibleName(const String& name) {
+    NativeWidget(*this)->setAccessibleName(QString::fromStdString(name));
+}
+
+void TControl::SetAccessibleDescription(const String& description) {
+    NativeWidget(*this)->setAccessibleDescription(QString::fromStdString(description));
+}
+

@@ -1,0 +1,31 @@
+#include "platform/progress_bar.h"
+#include "platform/qt/native.h"
+
+#include <QProgressBar>
+
+namespace {
+QProgressBar* AsBar(const TControl& control) {
+    return static_cast<QProgressBar*>(NativeWidget(control));
+}
+} // namespace
+
+TProgressBar::TProgressBar(TForm* form) : TControl(form, std::make_unique<Native>(new QProgressBar)) {
+    // Too narrow for a percentage; the bar alone tells the progress.
+    AsBar(*this)->setTextVisible(false);
+    AsBar(*this)->setValue(0);
+}
+
+void TProgressBar::SetRange(int min, int max) {
+    AsBar(*this)->setRange(min, max);
+}
+
+int TProgressBar::Position() const {
+    return AsBar(*this)->value();
+}
+void TProgressBar::SetPosition(int position) {
+    AsBar(*this)->setValue(position);
+}
+
+void TProgressBar::SetOrientation(TProgressBarOrientation orientation) {
+    AsBar(*this)->setOrientation(orientation == pbVertical ? Qt::Vertical : Qt::Horizontal);
+}

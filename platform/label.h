@@ -13,7 +13,7 @@ public:
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment);
 
-    bool WordWrap() const;
+    bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wordWrap);
 
     // An auto-sized label takes the height of its text and, unless it wraps,
@@ -27,5 +27,6 @@ private:
     void FitText();
 
     TAlignment alignment_ = taLeftJustify;
+    bool wordWrap_ = false;
     bool autoSize_ = true;
 };

@@ -41,11 +41,8 @@ void TLabel::SetAlignment(TAlignment alignment) {
     AsLabel(*this)->setAlignment(NativeAlignment(alignment));
 }
 
-bool TLabel::WordWrap() const {
-    return AsLabel(*this)->wordWrap();
-}
-
 void TLabel::SetWordWrap(bool wordWrap) {
+    wordWrap_ = wordWrap;
     AsLabel(*this)->setWordWrap(wordWrap);
     FitText();
 }

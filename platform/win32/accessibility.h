@@ -1,0 +1,12 @@
+#pragma once
+// What a screen reader says for a window besides its own text.
+
+#include "platform/types.h"
+
+#include <windows.h>
+
+enum class AccessibleText { Name, Description };
+
+// Set through the desktop's accessibility services; where they are missing,
+// the window keeps what the system derives for it.
+void SetAccessibleText(HWND window, AccessibleText which, const String& text);

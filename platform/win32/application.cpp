@@ -1,0 +1,81 @@
+#include "platform/application.h"
+
+#include "platform/exception.h"
+#include "platform/form.h"
+#include "platform/win32/native.h"
+
+#include <commctrl.h>
+
+namespace {
+
+TApplication theApplication;
+
+// The keys a dialog box gives its controls, for the form that has the focus:
+// Tab and Shift+Tab, the arrows within a group of options, and Enter on the
+// focused push button, which the dialog manager would leave to a default one.
+bool TakeDialogKey(MSG& message, HWND form) {
+    if (!form || (message.hwnd != form && !IsChild(form, message.hwnd)))
+        return false;
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
+        const HWND focus = GetFocus();
+        const bool pushButton =
+            IsChild(form, focus) &&
+            (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
+        if (pushButton && IsWindowEnabled(focus) && IsWindowVisible(focus))
+            SendMessageW(focus, BM_CLICK, 0, 0);
+        return true;
+    }
+    return IsDialogMessageW(form, &message) != FALSE;
+}
+
+} // namespace
+
+TApplication* const Application = &theApplication;
+
+TApplication::TApplication() : TComponent(nullptr), native_(std::make_unique<Native>()) {}
+
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize() {
+    if (native_->initialized)
+        return;
+    native_->instance = GetModuleHandleW(nullptr);
+    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
+    InitCommonControlsEx(&controls);
+    native_->initialized = true;
+}
+
+void TApplication::SetTitle(const String& title) {
+    title_ = title;
+}
+
+void TApplication::Run() {
+    if (!mainForm_ || !native_->initialized)
+        return;
+    mainForm_->Show();
+    const HWND form = NativeWindow(*mainForm_);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // Characters typed reach the form's key handler before any control.
+        if (message.message == WM_CHAR &&
+            (message.hwnd == form || IsChild(form, message.hwnd)) &&
+            SendMessageW(form, WM_FORMKEYPRESS, message.wParam, 0) != 0)
+            continue;
+        if (TakeDialogKey(message, form))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    mainForm_ = nullptr;
+    DestroyComponents();
+}
+
+void TApplication::ShowException(const Exception& error) {
+    const HWND owner = mainForm_ ? NativeWindow(*mainForm_) : GetActiveWindow();
+    MessageBoxW(owner && IsWindow(owner) ? owner : nullptr, Wide(error.Message()).c_str(),
+                Wide(title_).c_str(), MB_OK | MB_ICONERROR);
+}
+
+HINSTANCE NativeInstance() {
+    return GetModuleHandleW(nullptr);
+}

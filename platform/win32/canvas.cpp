@@ -1,0 +1,174 @@
+#include "platform/canvas.h"
+
+#include "platform/bitmap.h"
+#include "platform/exception.h"
+#include "platform/win32/native.h"
+
+// The layer's name, not the API's narrow or wide variant.
+#undef TextOut
+
+namespace {
+
+HDC Context(const TCanvas& canvas) {
+    const HDC dc = canvas.NativeData().dc;
+    if (!dc)
+        throw Exception("The window can be drawn on only while it paints.");
+    return dc;
+}
+
+// A pen, brush or font selected into a context for one drawing call.
+class Selected {
+public:
+    Selected(HDC dc, HGDIOBJ object, bool owned = true)
+        : dc_(dc), object_(object), previous_(SelectObject(dc, object)), owned_(owned) {}
+    ~Selected() {
+        SelectObject(dc_, previous_);
+        if (owned_)
+            DeleteObject(object_);
+    }
+    Selected(const Selected&) = delete;
+    Selected& operator=(const Selected&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ object_;
+    HGDIOBJ previous_;
+    bool owned_;
+};
+
+HPEN MakePen(const TPen& pen) {
+    return CreatePen(PS_SOLID, pen.Width, NativeColor(pen.Color));
+}
+
+// Text is measured where it will be drawn, or else on the screen at the
+// layer's scale.
+template <class Measure> auto MeasureText(const TCanvas::Native& canvas, Measure measure) {
+    if (canvas.dc) {
+        Selected font(canvas.dc, canvas.font ? canvas.font : GetCurrentObject(canvas.dc, OBJ_FONT),
+                      false);
+        return measure(canvas.dc);
+    }
+    const HDC screen = GetDC(nullptr);
+    const int saved = SaveDC(screen);
+    ScaleDrawing(screen);
+    auto result = [&] {
+        Selected font(screen, canvas.font ? canvas.font : GetStockObject(DEFAULT_GUI_FONT), false);
+        return measure(screen);
+    }();
+    RestoreDC(screen, saved);
+    ReleaseDC(nullptr, screen);
+    return result;
+}
+
+} // namespace
+
+TCanvas::TCanvas() : native_(std::make_unique<Native>()) {}
+TCanvas::~TCanvas() = default;
+
+void TCanvas::Arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
+                  int endY) {
+    const HDC dc = Context(*this);
+    Selected pen(dc, MakePen(Pen));
+    SetArcDirection(dc, AD_COUNTERCLOCKWISE);
+    ::Arc(dc, left, top, right, bottom, startX, startY, endX, endY);
+}
+
+void TCanvas::Ellipse(int left, int top, int right, int bottom) {
+    const HDC dc = Context(*this);
+    Selected pen(dc, MakePen(Pen));
+    Selected brush(dc, CreateSolidBrush(NativeColor(Brush.Color)));
+    ::Ellipse(dc, left, top, right, bottom);
+}
+
+void TCanvas::TextOut(int x, int y, const String& text) {
+    const HDC dc = Context(*this);
+    const std::wstring wide = Wide(text);
+    Selected font(dc, native_->font ? native_->font : GetCurrentObject(dc, OBJ_FONT), false);
+    SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    SetTextColor(dc, NativeColor(Font.Color));
+    SetBkColor(dc, NativeColor(Brush.Color));
+    SetBkMode(dc, OPAQUE);
+    ::TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
+}
+
+int TCanvas::TextWidth(const String& text) const {
+    const std::wstring wide = Wide(text);
+    return MeasureText(*native_, [&wide](HDC dc) {
+        SIZE size = {};
+        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+        return static_cast<int>(size.cx);
+    });
+}
+
+int TCanvas::TextHeight(const String&) const {
+    return MeasureText(*native_, [](HDC dc) {
+        TEXTMETRICW metrics = {};
+        GetTextMetricsW(dc, &metrics);
+        return static_cast<int>(metrics.tmHeight);
+    });
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+    const HDC dc = Context(*this);
+    TBitmap::Native& picture = bitmap.NativeData();
+    picture.EndDrawing();
+    BITMAP size = {};
+    GetObjectW(picture.handle, sizeof(size), &size);
+    const HDC source = CreateCompatibleDC(dc);
+    const HGDIOBJ previous = SelectObject(source, picture.handle);
+    // The picture is in screen pixels, the target in the layer's.
+    if (picture.seeThrough)
+        TransparentBlt(dc, x, y, bitmap.Width(), bitmap.Height(), source, 0, 0, size.bmWidth,
+                       size.bmHeight, SeeThroughKey);
+    else
+        StretchBlt(dc, x, y, bitmap.Width(), bitmap.Height(), source, 0, 0, size.bmWidth,
+                   size.bmHeight, SRCCOPY);
+    SelectObject(source, previous);
+    DeleteDC(source);
+}
+
+void TCanvas::BrushCopy(const TRect& destination, const TBitmap& bitmap, const TRect& source,
+                        TColor keyColor) {
+    const HDC dc = Context(*this);
+    TBitmap::Native& picture = bitmap.NativeData();
+    picture.EndDrawing();
+    BITMAP size = {};
+    GetObjectW(picture.handle, sizeof(size), &size);
+
+    // The picture as 32-bit pixels, whatever its own depth, with the key
+    // colour replaced by the brush's.
+    BITMAPINFO format = {};
+    format.bmiHeader.biSize = sizeof(format.bmiHeader);
+    format.bmiHeader.biWidth = size.bmWidth;
+    format.bmiHeader.biHeight = -size.bmHeight;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HBITMAP copy = CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!copy)
+        throw Exception("The picture could not be copied.");
+    GetDIBits(dc, picture.handle, 0, static_cast<UINT>(size.bmHeight), bits, &format,
+              DIB_RGB_COLORS);
+    const auto toPixel = [](COLORREF color) {
+        return static_cast<DWORD>(GetRValue(color)) << 16 | GetGValue(color) << 8 | GetBValue(color);
+    };
+    const DWORD key = toPixel(NativeColor(keyColor));
+    const DWORD brush = toPixel(NativeColor(Brush.Color));
+    auto* pixel = static_cast<DWORD*>(bits);
+    for (auto* end = pixel + size.bmWidth * size.bmHeight; pixel != end; ++pixel)
+        if ((*pixel & 0xFFFFFF) == key)
+            *pixel = brush;
+
+    const HDC copyContext = CreateCompatibleDC(dc);
+    const HGDIOBJ previous = SelectObject(copyContext, copy);
+    StretchBlt(dc, destination.Left, destination.Top, destination.Width(), destination.Height(),
+               copyContext, source.Left, source.Top, source.Width(), source.Height(), SRCCOPY);
+    SelectObject(copyContext, previous);
+    DeleteDC(copyContext);
+    DeleteObject(copy);
+}
+
+TColor TCanvas::Pixel(int x, int y) const {
+    return GetPixel(Context(*this), x, y);
+}

@@ -1,0 +1,395 @@
+#include "platform/form.h"
+
+#include "platform/application.h"
+#include "platform/canvas.h"
+#include "platform/control.h"
+#include "platform/event_dispatch.h"
+#include "platform/exception.h"
+#include "platform/win32/accessibility.h"
+#include "platform/win32/native.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr wchar_t FormClassName[] = L"TForm";
+// A fixed border has no sizing frame; the maximise box stays.
+constexpr DWORD SizeableStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD SingleStyle = SizeableStyle & ~WS_THICKFRAME;
+
+TForm* FormOf(HWND window) {
+    return reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+void FillBackground(HWND window, HDC dc, const TForm::Native& native) {
+    RECT client;
+    GetClientRect(window, &client);
+    FillRect(dc, &client, native.background);
+}
+
+void Paint(HWND window, TForm& form) {
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(window, &paint);
+    // Windows has erased the background with the window colour already.
+    TCanvas::Native& canvas = form.Canvas()->NativeData();
+    const int saved = SaveDC(dc);
+    ScaleDrawing(dc);
+    canvas.dc = dc;
+    const std::optional<String> failure = RunHandler(form.OnPaint, &form);
+    canvas.dc = nullptr;
+    RestoreDC(dc, saved);
+    EndPaint(window, &paint);
+    // An error box opened inside a paint would paint over itself, so it waits.
+    if (failure) {
+        form.NativeData().paintFailure = failure;
+        PostMessageW(window, WM_SHOWPAINTFAILURE, 0, 0);
+    }
+}
+
+// Where the focus goes when the window becomes active: back to the control
+// that had it, or else to the first control Tab reaches.
+void RestoreFocus(HWND window, TForm::Native& native) {
+    HWND focus = native.focus;
+    if (!focus || !IsWindow(focus) || !IsWindowVisible(focus) || !IsWindowEnabled(focus))
+        focus = GetNextDlgTabItem(window, nullptr, FALSE);
+    SetFocus(focus ? focus : window);
+}
+
+LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    }
+    TForm* form = FormOf(window);
+    if (!form)
+        return DefWindowProcW(window, message, wParam, lParam);
+    TForm::Native& native = form->NativeData();
+
+    switch (message) {
+    case WM_ERASEBKGND:
+        FillBackground(window, reinterpret_cast<HDC>(wParam), native);
+        return 1;
+    case WM_PRINTCLIENT:
+        FillBackground(window, reinterpret_cast<HDC>(wParam), native);
+        return 0;
+    case WM_PAINT:
+        Paint(window, *form);
+        return 0;
+    case WM_SHOWPAINTFAILURE:
+        if (native.paintFailure) {
+            const Exception failure(*native.paintFailure);
+            native.paintFailure.reset();
+            Application->ShowException(failure);
+        }
+        return 0;
+    case WM_COMMAND:
+        if (lParam) {
+            const HWND source = reinterpret_cast<HWND>(lParam);
+            auto* control = reinterpret_cast<TControl*>(GetWindowLongPtrW(source, GWLP_USERDATA));
+            if (control && GetParent(source) == window && control->NativeData().OnCommand)
+                control->NativeData().OnCommand(HIWORD(wParam));
+        }
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+        const HDC dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, NativeColor(clWindowText));
+        SetBkColor(dc, NativeColor(form->Color()));
+        return reinterpret_cast<LRESULT>(native.background);
+    }
+    case WM_FORMKEYPRESS: {
+        if (!form->OnKeyPress)
+            return 0;
+        char key = static_cast<char>(wParam);
+        Dispatch([form, &key](TObject* sender) { form->OnKeyPress(sender, key); }, form);
+        return key == '\0';
+    }
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focus = GetFocus();
+            native.focus = IsChild(window, focus) ? focus : nullptr;
+        } else {
+            RestoreFocus(window, native);
+        }
+        return 0;
+    case WM_DESTROY:
+        if (Application->MainForm() == form)
+            PostQuitMessage(0);
+        return 0;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        native.handle = nullptr;
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void RegisterFormClass() {
+    static const bool registered = [] {
+        WNDCLASSEXW windowClass = {};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.style = CS_HREDRAW | CS_VREDRAW;
+        windowClass.lpfnWndProc = FormProcedure;
+        windowClass.hInstance = NativeInstance();
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = FormClassName;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    if (!registered)
+        throw Exception("The window class could not be registered.");
+}
+
+int CALLBACK NoteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool HasFamily(const std::wstring& family) {
+    LOGFONTW font = {};
+    font.lfCharSet = DEFAULT_CHARSET;
+    family.copy(font.lfFaceName, LF_FACESIZE - 1);
+    bool found = false;
+    const HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &font, NoteFamily, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+// The first family the desktop has; the last one when it has none of them.
+std::wstring InstalledFamily(std::span<const char* const> families) {
+    std::wstring family;
+    for (const char* candidate : families) {
+        family = Wide(candidate);
+        if (HasFamily(family))
+            break;
+    }
+    return family;
+}
+
+} // namespace
+
+TForm::TForm(TComponent* owner)
+    : TComponent(owner), native_(std::make_unique<Native>()),
+      canvas_(std::make_unique<TCanvas>()) {
+    RegisterFormClass();
+    native_->handle = CreateWindowExW(WS_EX_CONTROLPARENT, FormClassName, L"", SizeableStyle,
+                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                      nullptr, nullptr, NativeInstance(), this);
+    if (!native_->handle)
+        throw Exception("The window could not be created.");
+    SetColor(color_);
+}
+
+TForm::~TForm() {
+    DestroyComponents();
+    if (native_->handle)
+        DestroyWindow(native_->handle);
+    for (HGDIOBJ object : {static_cast<HGDIOBJ>(native_->font),
+                           static_cast<HGDIOBJ>(native_->ownedBackground)})
+        if (object)
+            DeleteObject(object);
+    for (HICON icon : {native_->bigIcon, native_->smallIcon})
+        if (icon)
+            DestroyIcon(icon);
+}
+
+String TForm::Caption() const {
+    const int length = GetWindowTextLengthW(native_->handle);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(native_->handle, text.data(), length + 1);
+    return Narrow(text.data(), copied);
+}
+void TForm::SetCaption(const String& caption) {
+    SetWindowTextW(native_->handle, Wide(caption).c_str());
+}
+
+int TForm::ClientWidth() const {
+    RECT client;
+    GetClientRect(native_->handle, &client);
+    return Unscaled(client.right);
+}
+int TForm::ClientHeight() const {
+    RECT client;
+    GetClientRect(native_->handle, &client);
+    return Unscaled(client.bottom);
+}
+void TForm::SetClientSize(int width, int height) {
+    native_->clientWidth = width;
+    native_->clientHeight = height;
+    RECT frame = {0, 0, Scaled(width), Scaled(height)};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(native_->handle, GWL_STYLE)),
+                       FALSE, static_cast<DWORD>(GetWindowLongPtrW(native_->handle, GWL_EXSTYLE)));
+    SetWindowPos(native_->handle, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::SetDesignedPlace(int left, int top) {
+    SetWindowPos(native_->handle, nullptr, Scaled(left), Scaled(top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+void TForm::SetPosition(TPosition position) {
+    position_ = position;
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+    SetWindowLongPtrW(native_->handle, GWL_STYLE, style == bsSingle ? SingleStyle : SizeableStyle);
+    SetWindowPos(native_->handle, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    // A new frame keeps the outer size; the client area must keep its own.
+    if (native_->clientWidth > 0)
+        SetClientSize(native_->clientWidth, native_->clientHeight);
+}
+
+void TForm::SetColor(TColor color) {
+    color_ = color;
+    if (native_->ownedBackground)
+        DeleteObject(native_->ownedBackground);
+    native_->ownedBackground = nullptr;
+    if (color & clSystemColor) {
+        native_->background = GetSysColorBrush(color == clWindowText ? COLOR_WINDOWTEXT : COLOR_BTNFACE);
+    } else {
+        native_->ownedBackground = CreateSolidBrush(NativeColor(color));
+        native_->background = native_->ownedBackground;
+    }
+    InvalidateRect(native_->handle, nullptr, TRUE);
+}
+
+void TForm::SetFont(std::span<const char* const> families, int height) {
+    const std::wstring family = InstalledFamily(families);
+    const HFONT font =
+        CreateFontW(height < 0 ? -Scaled(-height) : Scaled(height), 0, 0, 0, FW_NORMAL, FALSE,
+                    FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                    DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, family.c_str());
+    if (!font)
+        throw Exception("The window's font could not be made.");
+    for (TControl* control : controls_)
+        SendMessageW(NativeWindow(*control), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    if (native_->font)
+        DeleteObject(native_->font);
+    native_->font = font;
+    canvas_->NativeData().font = font;
+}
+
+void TForm::SetIcon(const String& resourceName) {
+    const std::wstring name = Wide(resourceName);
+    const auto load = [&name](int widthMetric, int heightMetric) {
+        return static_cast<HICON>(LoadImageW(NativeInstance(), name.c_str(), IMAGE_ICON,
+                                             GetSystemMetrics(widthMetric),
+                                             GetSystemMetrics(heightMetric), LR_DEFAULTCOLOR));
+    };
+    const HICON big = load(SM_CXICON, SM_CYICON);
+    const HICON small = load(SM_CXSMICON, SM_CYSMICON);
+    if (!big || !small)
+        throw Exception("The icon \"" + resourceName + "\" is not built into the program.");
+    SendMessageW(native_->handle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    SendMessageW(native_->handle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    for (HICON icon : {native_->bigIcon, native_->smallIcon})
+        if (icon)
+            DestroyIcon(icon);
+    native_->bigIcon = big;
+    native_->smallIcon = small;
+}
+
+void TForm::SetAccessibleDescription(const String& description) {
+    SetAccessibleText(native_->handle, AccessibleText::Description, description);
+}
+
+void TForm::Show() {
+    if (position_ == poDesktopCenter) {
+        // The whole window, frame included, is centred on the desktop's work area.
+        RECT desktop;
+        RECT frame;
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &desktop, 0);
+        GetWindowRect(native_->handle, &frame);
+        const int width = frame.right - frame.left;
+        const int height = frame.bottom - frame.top;
+        SetWindowPos(native_->handle, nullptr, desktop.left + (desktop.right - desktop.left - width) / 2,
+                     desktop.top + (desktop.bottom - desktop.top - height) / 2, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    // The first show takes the state the program was started with.
+    ShowWindow(native_->handle, SW_SHOWDEFAULT);
+    UpdateWindow(native_->handle);
+    if (!GetFocus())
+        RestoreFocus(native_->handle, *native_);
+}
+
+void TForm::Repaint() {
+    RedrawWindow(native_->handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void TForm::AddControl(TControl* control) {
+    controls_.push_back(control);
+    if (native_->font)
+        SendMessageW(NativeWindow(*control), WM_SETFONT, reinterpret_cast<WPARAM>(native_->font),
+                     FALSE);
+}
+
+void TForm::RemoveControl(TControl* control) {
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+}
+
+HWND NativeWindow(const TForm& form) {
+    return form.NativeData().handle;
+}
+
+void TForm::UpdateTabOrder() {
+    std::vector<TControl*> order = controls_;
+    // Tab follows the windows' order: the stops by number, the rest after them.
+    std::stable_sort(order.begin(), order.end(), [](const TControl* a, const TControl* b) {
+        const bool aStops = a->TabOrder() >= 0;
+        const bool bStops = b->TabOrder() >= 0;
+        if (aStops != bStops)
+            return aStops;
+        return a->TabOrder() < b->TabOrder();
+    });
+    HWND previous = HWND_TOP;
+    for (const TControl* control : order) {
+        SetWindowPos(NativeWindow(*control), previous, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = NativeWindow(*control);
+    }
+    UpdateKeyboardGroups(native_->handle);
+}
+
+void UpdateKeyboardGroups(HWND form) {
+    const auto isOption = [](HWND window) {
+        return window &&
+               (GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON &&
+               SendMessageW(window, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON;
+    };
+    const auto setStyle = [](HWND window, LONG_PTR flag, bool on) {
+        const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+        SetWindowLongPtrW(window, GWL_STYLE, on ? style | flag : style & ~flag);
+    };
+    // Each run of options is one group that the arrows move in and Tab enters
+    // once: at the checked option, or at the first when none is checked.
+    HWND previous = nullptr;
+    HWND groupStart = nullptr;
+    bool groupChecked = false;
+    for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const auto* control = reinterpret_cast<const TControl*>(GetWindowLongPtrW(child, GWLP_USERDATA));
+        const bool option = isOption(child);
+        const bool startsGroup = !(option && isOption(previous));
+        setStyle(child, WS_GROUP, startsGroup);
+        if (!option) {
+            setStyle(child, WS_TABSTOP, control && control->TabOrder() >= 0);
+        } else {
+            if (startsGroup) {
+                groupStart = child;
+                groupChecked = false;
+            }
+            const bool checked = SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED;
+            setStyle(child, WS_TABSTOP, checked);
+            groupChecked = groupChecked || checked;
+            const HWND next = GetWindow(child, GW_HWNDNEXT);
+            if (!isOption(next) && !groupChecked)
+                setStyle(groupStart, WS_TABSTOP, true);
+        }
+        previous = child;
+    }
+}

@@ -1,0 +1,99 @@
+#include "platform/label.h"
+
+#include "platform/win32/native.h"
+#include "platform/win32/window_text.h"
+
+namespace {
+
+// Texts are shown as they stand: an ampersand is no keyboard shortcut.
+DWORD LabelStyle(TAlignment alignment, bool wordWrap) {
+    switch (alignment) {
+    case taRightJustify:
+        return SS_RIGHT | SS_NOPREFIX;
+    case taCenter:
+        return SS_CENTER | SS_NOPREFIX;
+    case taLeftJustify:
+    default:
+        return (wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP) | SS_NOPREFIX;
+    }
+}
+
+void SetLabelStyle(HWND label, TAlignment alignment, bool wordWrap) {
+    const LONG_PTR style = GetWindowLongPtrW(label, GWL_STYLE);
+    SetWindowLongPtrW(label, GWL_STYLE,
+                      (style & ~static_cast<LONG_PTR>(SS_TYPEMASK | SS_NOPREFIX)) |
+                          LabelStyle(alignment, wordWrap));
+    InvalidateRect(label, nullptr, TRUE);
+}
+
+// The box the label's window has, in its form's client pixels.
+RECT Box(HWND label) {
+    RECT box;
+    GetWindowRect(label, &box);
+    MapWindowPoints(nullptr, GetParent(label), reinterpret_cast<POINT*>(&box), 2);
+    return box;
+}
+
+} // namespace
+
+TLabel::TLabel(TForm* form)
+    : TControl(form, std::make_unique<Native>(CreateControlWindow(
+                         *form, L"STATIC", LabelStyle(taLeftJustify, false)))) {}
+
+String TLabel::Caption() const {
+    return ControlText(NativeWindow(*this));
+}
+
+void TLabel::SetCaption(const String& caption) {
+    SetControlText(NativeWindow(*this), caption);
+    FitText();
+}
+
+void TLabel::SetAlignment(TAlignment alignment) {
+    alignment_ = alignment;
+    SetLabelStyle(NativeWindow(*this), alignment_, wordWrap_);
+}
+
+void TLabel::SetWordWrap(bool wordWrap) {
+    wordWrap_ = wordWrap;
+    SetLabelStyle(NativeWindow(*this), alignment_, wordWrap_);
+    FitText();
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    FitText();
+}
+
+void TLabel::SetBounds(int left, int top, int width, int height) {
+    TControl::SetBounds(left, top, width, height);
+    FitText();
+}
+
+void TLabel::FitText() {
+    if (!autoSize_)
+        return;
+    const HWND label = NativeWindow(*this);
+    const RECT box = Box(label);
+    // Measured as the static control draws: same font, same line breaking.
+    RECT needed = {0, 0, wordWrap_ ? box.right - box.left : 0, 0};
+    const HDC dc = GetDC(label);
+    const HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    const std::wstring text = Wide(Caption());
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | (wordWrap_ ? DT_WORDBREAK : DT_SINGLELINE));
+    SelectObject(dc, previous);
+    ReleaseDC(label, dc);
+
+    if (wordWrap_) {
+        SetWindowPos(label, nullptr, 0, 0, box.right - box.left, needed.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    // A right-justified label keeps its right edge where it was.
+    const int width = needed.right;
+    const int left = alignment_ == taRightJustify ? box.right - width : box.left;
+    SetWindowPos(label, nullptr, left, box.top, width, needed.bottom,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}

@@ -1,0 +1,54 @@
+#include "platform/win32/native.h"
+
+String Narrow(const wchar_t* text, int length) {
+    if (length <= 0)
+        return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+    String narrow(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, length, narrow.data(), size, nullptr, nullptr);
+    return narrow;
+}
+
+std::wstring Wide(const String& text) {
+    if (text.empty())
+        return {};
+    const int length = static_cast<int>(text.size());
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), length, wide.data(), size);
+    return wide;
+}
+
+int ScreenDpi() {
+    static const int dpi = [] {
+        const HDC screen = GetDC(nullptr);
+        const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSX);
+        ReleaseDC(nullptr, screen);
+        return pixelsPerInch > 0 ? pixelsPerInch : USER_DEFAULT_SCREEN_DPI;
+    }();
+    return dpi;
+}
+
+int Scaled(int pixels) {
+    return MulDiv(pixels, ScreenDpi(), USER_DEFAULT_SCREEN_DPI);
+}
+
+int Unscaled(int pixels) {
+    return MulDiv(pixels, USER_DEFAULT_SCREEN_DPI, ScreenDpi());
+}
+
+void ScaleDrawing(HDC dc) {
+    if (ScreenDpi() == USER_DEFAULT_SCREEN_DPI)
+        return;
+    const auto scale = static_cast<FLOAT>(ScreenDpi()) / USER_DEFAULT_SCREEN_DPI;
+    const XFORM transform = {scale, 0, 0, scale, 0, 0};
+    SetGraphicsMode(dc, GM_ADVANCED);
+    SetWorldTransform(dc, &transform);
+}
+
+COLORREF NativeColor(TColor color) {
+    if (color & clSystemColor)
+        return GetSysColor(color == clWindowText ? COLOR_WINDOWTEXT : COLOR_BTNFACE);
+    // The layer keeps colours as Windows does: 0x00BBGGRR.
+    return color;
+}

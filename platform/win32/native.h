@@ -1,0 +1,113 @@
+#pragma once
+// The Win32 handles behind the layer's classes. For the Win32 backend itself
+// and for its tests; the program never includes it.
+
+#include "platform/application.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/control.h"
+#include "platform/form.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class TApplication::Native {
+public:
+    HINSTANCE instance = nullptr;
+    bool initialized = false;
+};
+
+// A control is a child window of its form's window; the window's user data
+// points back at the control, so that the form can hand it its notifications.
+class TControl::Native {
+public:
+    explicit Native(HWND control) : handle(control) {}
+    ~Native();
+    Native(const Native&) = delete;
+    Native& operator=(const Native&) = delete;
+
+    HWND const handle;
+    // Called with the notification code of each WM_COMMAND the control sends.
+    std::function<void(int code)> OnCommand;
+    // For an option: whether it was checked when last looked at.
+    bool wasChecked = false;
+};
+
+class TForm::Native {
+public:
+    HWND handle = nullptr;
+    HFONT font = nullptr;
+    // The window colour's brush; a system colour's brush is the desktop's own.
+    HBRUSH background = nullptr;
+    HBRUSH ownedBackground = nullptr;
+    // The client size in layer pixels, kept when the border changes.
+    int clientWidth = 0;
+    int clientHeight = 0;
+    HICON bigIcon = nullptr;
+    HICON smallIcon = nullptr;
+    // The control that had the focus when the window was last deactivated.
+    HWND focus = nullptr;
+    // A failure in the paint handler waits until the paint has ended.
+    std::optional<String> paintFailure;
+};
+
+class TCanvas::Native {
+public:
+    // Set while the window or the picture is drawn on, cleared afterwards.
+    HDC dc = nullptr;
+    HFONT font = nullptr;
+};
+
+class TBitmap::Native {
+public:
+    // Ends the drawing on the picture, so that its pixels are complete.
+    void EndDrawing();
+
+    HBITMAP handle = nullptr;
+    // The size in layer pixels; a see-through picture has more screen pixels
+    // on a desktop of more than 96 dots per inch.
+    int width = 0;
+    int height = 0;
+    // Pixels never drawn on a see-through picture keep the key colour below.
+    bool seeThrough = false;
+    HDC dc = nullptr;
+    HGDIOBJ previous = nullptr;
+    TCanvas::Native* canvas = nullptr;
+};
+
+// The custom message that shows a failure of the paint handler afterwards.
+inline constexpr UINT WM_SHOWPAINTFAILURE = WM_APP + 1;
+// Offers the form a character typed anywhere on it; answers 1 when taken.
+inline constexpr UINT WM_FORMKEYPRESS = WM_APP + 2;
+
+// The colour a see-through picture starts with; a drawing in exactly this
+// colour would be see-through too.
+inline constexpr COLORREF SeeThroughKey = RGB(1, 2, 3);
+
+std::wstring Wide(const String& text);
+String Narrow(const wchar_t* text, int length);
+
+// The layer's coordinates are pixels at 96 dots per inch; the program is
+// aware of the desktop's resolution and scales them to it.
+int ScreenDpi();
+int Scaled(int pixels);
+int Unscaled(int pixels);
+// Draws in layer coordinates on a context of screen pixels.
+void ScaleDrawing(HDC dc);
+
+// An RGB colour as it is, a system colour from the desktop's settings.
+COLORREF NativeColor(TColor color);
+
+HWND NativeWindow(const TControl& control);
+HWND NativeWindow(const TForm& form);
+HINSTANCE NativeInstance();
+
+// Marks the groups of options and the Tab stops after the tab order or a
+// checked option changed.
+void UpdateKeyboardGroups(HWND form);
+
+// Creates a child window of the form for a control.
+HWND CreateControlWindow(TForm& form, const wchar_t* className, DWORD style);

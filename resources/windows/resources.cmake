@@ -1,0 +1,28 @@
+# The Windows resources: a host tool writes a resource script, its pictures
+# and its icon from the same data files the Qt build embeds, and windres
+# compiles it into the program.
+include(ExternalProject)
+ExternalProject_Add(kvornel_resource_tool
+    SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}
+    BINARY_DIR ${PROJECT_BINARY_DIR}/resource_tool
+    # The tool runs here, so it is built for this machine, not for Windows.
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=
+    CMAKE_CACHE_ARGS -DCMAKE_CXX_COMPILER:FILEPATH=c++
+    BUILD_ALWAYS ON
+    INSTALL_COMMAND ""
+    BUILD_BYPRODUCTS ${PROJECT_BINARY_DIR}/resource_tool/kvornel_resource_script)
+
+set(KVORNEL_RC_DIR ${PROJECT_BINARY_DIR}/resources)
+set(KVORNEL_RC ${KVORNEL_RC_DIR}/kvornel.rc)
+set(KVORNEL_MANIFEST ${CMAKE_CURRENT_LIST_DIR}/kvornel.manifest)
+file(GLOB KVORNEL_RESOURCE_DATA ${CMAKE_CURRENT_LIST_DIR}/../*.txt ${CMAKE_CURRENT_LIST_DIR}/../*.pbm)
+add_custom_command(OUTPUT ${KVORNEL_RC}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${KVORNEL_RC_DIR}
+    COMMAND ${PROJECT_BINARY_DIR}/resource_tool/kvornel_resource_script
+        ${CMAKE_CURRENT_LIST_DIR}/.. ${KVORNEL_RC_DIR} ${PROJECT_VERSION}.0 ${KVORNEL_MANIFEST}
+    DEPENDS kvornel_resource_tool ${KVORNEL_RESOURCE_DATA} ${KVORNEL_MANIFEST}
+    COMMENT "Writing the Windows resource script"
+    VERBATIM)
+# Resources reach the executable only as its own object: the linker would
+# drop them from a library that nothing references.
+target_sources(kvornel PRIVATE ${KVORNEL_RC})

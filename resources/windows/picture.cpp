@@ -20,6 +20,11 @@ public:
     [[noreturn]] void Fail(const std::string& message) const {
         throw InputError(file_, line_, message);
     }
+    // At the end of the text, the line its last character is on.
+    [[noreturn]] void FailAtEnd(const std::string& message) const {
+        const bool endsWithNewline = !text_.empty() && text_.back() == '\n';
+        throw InputError(file_, endsWithNewline ? line_ - 1 : line_, message);
+    }
 
     // The magic number of a plain PBM, followed by a blank or a note.
     bool ReadMagic() {
@@ -52,7 +57,7 @@ public:
 
     int ReadSide(const char* name) {
         if (!SkipToData())
-            Fail(std::string("the file ends before the ") + name);
+            FailAtEnd(std::string("the file ends before the ") + name);
         long long value = 0;
         const std::size_t start = position_;
         while (position_ < text_.size() && IsDigit(text_[position_]) && value <= LargestSide)
@@ -68,7 +73,8 @@ public:
     // The next pixel: true for black.
     bool ReadPixel(std::size_t index, std::size_t count) {
         if (!SkipToData())
-            Fail("the pixels end after " + std::to_string(index) + " of " + std::to_string(count));
+            FailAtEnd("the pixels end after " + std::to_string(index) + " of " +
+                      std::to_string(count));
         const char c = text_[position_++];
         if (c != '0' && c != '1')
             Fail(std::string("'") + c + "' is not a pixel (0 or 1)");

@@ -39,11 +39,13 @@ void AppendEscapes(std::string& out, char32_t c) {
 std::string RcWideString(std::u32string_view text) {
     std::string out = "L\"";
     bool afterEscape = false;
+    char32_t previous = 0;
     for (const char32_t c : text) {
         // A hex digit right after an escape could be read as part of it, so
-        // it is escaped as well.
-        const bool escaped =
-            c < FirstPrintable || c > LastPrintable || (afterEscape && IsHexDigit(c));
+        // it is escaped as well; so is the second of two question marks, of
+        // which the preprocessor windres runs would warn as a trigraph.
+        const bool escaped = c < FirstPrintable || c > LastPrintable ||
+                             (afterEscape && IsHexDigit(c)) || (c == '?' && previous == '?');
         if (escaped)
             AppendEscapes(out, c);
         else if (c == '"')
@@ -53,6 +55,7 @@ std::string RcWideString(std::u32string_view text) {
         else
             out += static_cast<char>(c);
         afterEscape = escaped;
+        previous = c;
     }
     out += '"';
     return out;

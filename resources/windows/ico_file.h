@@ -1,0 +1,16 @@
+#pragma once
+// The program icon as an ICO file: first the drawing at its own size as a
+// 1-bit image with a mask, then larger 32-bit copies for high-DPI screens and
+// Explorer's large views.
+
+#include "icon_image.h"
+
+#include <cstdint>
+#include <vector>
+
+// The larger sizes written after the drawing's own.
+constexpr int LargerIconSizes[] = {48, 64, 256};
+// An ICO entry states its size in one byte, 0 meaning 256.
+constexpr int LargestIconSize = 256;
+
+std::vector<std::uint8_t> IcoFile(const IconImage& drawing);

@@ -1,0 +1,240 @@
+#!/usr/bin/env bash
+# The Windows resources made from resources/: the script kvornel_resource_script
+# writes compiles with both MinGW windres targets, every text comes back from
+# the compiled resources exactly as strings.txt has it, the pictures and the
+# icon are the PBMs pixel for pixel, and faulty data files stop the build with
+# a message naming the file and line, leaving nothing behind.
+#
+# Usage: windows_resources_test.sh <source-dir> <work-dir>
+#   <source-dir>  the repository's top folder
+#   <work-dir>    a scratch folder for the test alone; made if missing, and its
+#                 build/, out/ and cases/ folders are replaced on every run
+# For CTest:
+#   add_test(NAME test_windows_resources
+#            COMMAND ${PROJECT_SOURCE_DIR}/tests/windows_resources/windows_resources_test.sh
+#                    ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/windows_resources)
+set -euo pipefail
+export LC_ALL=C
+
+if [[ $# -ne 2 ]]; then
+    echo "usage: $0 <source-dir> <work-dir>" >&2
+    exit 2
+fi
+source_dir=$(cd "$1" && pwd)
+mkdir -p "$2"
+work=$(cd "$2" && pwd)
+resources=$source_dir/resources
+manifest=$resources/windows/kvornel.manifest
+# Not the project's version, so that a version the tool made up would show.
+version=4.5.6
+version_numbers='4, 5, 6, 0'
+build_limit=300
+step_limit=60
+# A white pixel of the icon closed in by its outline (column, row).
+icon_inside=(10 5)
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Runs a command quietly; on failure shows what it printed and stops.
+quietly() {
+    if ! timeout "$step_limit" "$@" >"$work/step.log" 2>&1; then
+        cat "$work/step.log" >&2
+        fail "$*"
+    fi
+}
+
+# As quietly, and a command that prints anything at all fails too.
+silently() {
+    quietly "$@"
+    if [[ -s $work/step.log ]]; then
+        cat "$work/step.log" >&2
+        fail "$1 printed warnings"
+    fi
+}
+
+rm -rf "$work/build" "$work/out" "$work/cases"
+
+echo "== building the tool and its checker with the host compiler"
+quietly cmake -S "$resources/windows" -B "$work/build" -DKVORNEL_RESOURCE_CHECK=ON
+if ! timeout "$build_limit" cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1; then
+    cat "$work/build.log" >&2
+    fail "the build failed"
+fi
+if grep -i 'warning' "$work/build.log"; then
+    fail "the build has warnings"
+fi
+tool=$work/build/kvornel_resource_script
+check=$work/build/kvornel_resource_check
+
+# The string table windres should make of a strings.txt: "id<TAB>UTF-16LE hex"
+# a line, by iconv rather than by anything the tool does.
+expected_strings() {
+    local line id text
+    while IFS= read -r line || [[ -n $line ]]; do
+        [[ -z $line || $line == '#'* ]] && continue
+        id=${line%%$'\t'*}
+        text=${line#*$'\t'}
+        printf '%s\t%s\n' "$id" \
+            "$(printf '%s' "$text" | iconv -f UTF-8 -t UTF-16LE | od -An -tx1 -v | tr -d ' \n')"
+    done <"$1" | sort
+}
+
+utf16_hex() {
+    printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE | od -An -tx1 -v | tr -d ' \n'
+}
+
+# Writes the resources of <resources-dir> into <out-dir>, compiles them with
+# both windres targets and leaves the compiled resources as <out-dir>/kvornel.res.
+generate_and_compile() {
+    local from=$1 out=$2 target
+    silently "$tool" "$from" "$out" "$version" "$manifest"
+    # An escape followed by a hex digit could be read as one longer escape.
+    if grep -nE '\\x[0-9a-fA-F]{4}[0-9a-fA-F]' "$out/kvornel.rc"; then
+        fail "an escape in kvornel.rc runs into a hex digit"
+    fi
+    for target in x86_64 i686; do
+        silently "$target-w64-mingw32-windres" -O coff -i "$out/kvornel.rc" -o "$out/$target.o"
+        silently "$target-w64-mingw32-windres" -i "$out/$target.o" -O res -o "$out/$target.res"
+    done
+    cmp "$out/x86_64.res" "$out/i686.res" || fail "the two windres targets compiled different resources"
+    cp "$out/x86_64.res" "$out/kvornel.res"
+}
+
+compare_strings() {
+    local strings=$1 res=$2
+    expected_strings "$strings" >"$work/strings.expected"
+    "$check" strings "$res" | sort >"$work/strings.actual"
+    if ! diff "$work/strings.expected" "$work/strings.actual"; then
+        fail "texts from $strings do not come back from the compiled string table as written"
+    fi
+    echo "ok: $(wc -l <"$work/strings.expected") texts come back exactly"
+}
+
+echo "== the real resources"
+out=$work/out
+generate_and_compile "$resources" "$out"
+res=$out/kvornel.res
+compare_strings "$resources/strings.txt" "$res"
+
+"$check" bmp "$out/assured.bmp" "$resources/assured.pbm"
+"$check" bmp "$out/diffident.bmp" "$resources/diffident.pbm"
+icon_sizes=$("$check" ico "$out/mainicon.ico" "$resources/mainicon.pbm" "${icon_inside[@]}")
+echo "$icon_sizes"
+for size in 32 48 256; do
+    [[ " ${icon_sizes#*sizes} " == *" $size "* ]] || fail "the icon has no ${size}x$size image"
+done
+
+"$check" list "$res" >"$work/resources.list"
+for wanted in '2 ASSURED' '2 DIFFIDENT' '14 MAINICON' '16 1' '24 1'; do
+    grep -q "^$wanted " "$work/resources.list" || fail "no resource $wanted (type name)"
+done
+icon_count=$(echo "${icon_sizes#*sizes}" | wc -w)
+[[ $(grep -c '^3 ' "$work/resources.list") -eq $icon_count ]] ||
+    fail "the compiled icon does not hold all $icon_count images of mainicon.ico"
+"$check" data "$res" 2 ASSURED | cmp - <(tail -c +15 "$out/assured.bmp") ||
+    fail "ASSURED is not assured.bmp"
+"$check" data "$res" 2 DIFFIDENT | cmp - <(tail -c +15 "$out/diffident.bmp") ||
+    fail "DIFFIDENT is not diffident.bmp"
+"$check" data "$res" 24 1 | cmp - "$manifest" || fail "the manifest resource is not kvornel.manifest"
+echo "ok: bitmaps, icon images and the manifest are in the compiled resources"
+
+decompiled=$(timeout "$step_limit" x86_64-w64-mingw32-windres -i "$out/x86_64.o" -O rc)
+for wanted in "FILEVERSION $version_numbers" "PRODUCTVERSION $version_numbers" \
+    'FILEOS 0x40004' 'FILETYPE 0x1' 'BLOCK "041904B0"' 'VALUE "Translation", 0x419, 1200'; do
+    grep -qF "$wanted" <<<"$decompiled" || fail "the version block lacks: $wanted"
+done
+version_data=$("$check" data "$res" 16 1 | od -An -tx1 -v | tr -d ' \n')
+for value in 'Кворнел' 'Тест определения степени уверенности в себе' 'Kvornel maintainers' \
+    'kvornel' 'kvornel.exe' "$version.0" "$version"; do
+    [[ $version_data == *"$(utf16_hex "$value")"* ]] || fail "the version block lacks \"$value\""
+done
+echo "ok: version $version, Russian and Unicode, with its texts"
+
+echo "== texts that are hard to write into a resource script"
+# One a line. A hex digit right after a Cyrillic letter, quotes, backslashes
+# (one before what looks like an escape), characters past the basic plane,
+# blanks at both ends, what looks like comments and trigraphs to the
+# preprocessor windres runs.
+hard_texts=(
+    'А1 Б2 Вa Гf ДA ЕF'
+    'ё0123456789abcdefABCDEF'
+    'Он сказал "да" и ""ушёл""'
+    'C:\папка\x0410 и \\ в конце\'
+    '😀1 и 🙂'
+    '«нет» — №5'
+    '   по краям   '
+    '/* не комментарий */ // и это'
+    '??= ??/ ??( ??? %s %d'
+)
+hard=$work/cases/hard
+mkdir -p "$hard"
+cp -r "$resources/." "$hard/resources"
+identifier=10200
+for text in "${hard_texts[@]}"; do
+    printf '%s\t%s\n' "$identifier" "$text" >>"$hard/resources/strings.txt"
+    identifier=$((identifier + 1))
+done
+generate_and_compile "$hard/resources" "$hard/out"
+compare_strings "$hard/resources/strings.txt" "$hard/out/kvornel.res"
+
+echo "== faulty data files"
+# name | data file | its new content (printf %b) | what the message must say
+faulty_files=(
+    "another kind of PBM|assured.pbm|P4\n35 120\n|assured.pbm:1: not a plain PBM"
+    "a size that is no number|diffident.pbm|P1\n# note\nabc 3\n|diffident.pbm:3: the width is not a number"
+    "pixels cut short|diffident.pbm|P1\n# note\n2 2\n1 0\n1\n|diffident.pbm:5: the pixels end after 3 of 4"
+    "a pixel that is not 0 or 1|mainicon.pbm|P1\n2 2\n1 0\n1 2\n|mainicon.pbm:4: '2' is not a pixel"
+    "more pixels than the size|assured.pbm|P1\n1 1\n1\n0\n|assured.pbm:4: more pixels than 1 x 1"
+    "an icon that is not square|mainicon.pbm|P1\n2 1\n1 0\n|mainicon.pbm: an icon must be square"
+    "an identifier that is no number|strings.txt|# note\n10x01\ttext\n|strings.txt:2: the identifier \"10x01\" is not a number"
+    "a TAB inside a text|strings.txt|10100\tone\ttwo\n|strings.txt:1: the text has a TAB inside"
+    "no TAB after the identifier|strings.txt|10100 text\n|strings.txt:1: no TAB"
+    "an identifier given twice|strings.txt|10100\ta\n10100\tb\n|strings.txt:2: the identifier 10100 is given twice"
+    "a text that is not UTF-8|strings.txt|10100\t\xd0\n|strings.txt:1: the text is not valid UTF-8"
+    "a missing picture|assured.pbm||assured.pbm: cannot be opened"
+)
+case_number=0
+for row in "${faulty_files[@]}"; do
+    IFS='|' read -r name file content message <<<"$row"
+    case_number=$((case_number + 1))
+    dir=$work/cases/$case_number
+    mkdir -p "$dir/out"
+    cp -r "$resources/." "$dir/resources"
+    if [[ -z $content ]]; then
+        rm "$dir/resources/$file"
+    else
+        printf '%b' "$content" >"$dir/resources/$file"
+    fi
+    status=0
+    timeout "$step_limit" "$tool" "$dir/resources" "$dir/out" "$version" "$manifest" \
+        >/dev/null 2>"$dir/stderr" || status=$?
+    [[ $status -eq 1 ]] || fail "$name: exit code $status, expected 1"
+    grep -qF "$message" "$dir/stderr" || fail "$name: expected \"$message\", got: $(cat "$dir/stderr")"
+    [[ -z $(ls -A "$dir/out") ]] || fail "$name: files were written: $(ls "$dir/out")"
+    echo "ok: $name: $(cat "$dir/stderr")"
+done
+
+echo "== wrong command lines"
+# name | arguments after the tool, separated by ';' | exit code | what the message must say
+wrong_calls=(
+    "no arguments||2|usage:"
+    "a two-part version|$resources;$work/cases/usage;1.2;$manifest|2|the version \"1.2\""
+    "a four-part version|$resources;$work/cases/usage;1.2.3.4;$manifest|2|the version \"1.2.3.4\""
+    "a version part too large|$resources;$work/cases/usage;1.65536.0;$manifest|2|the version"
+    "a missing manifest|$resources;$work/cases/usage;1.2.3;$work/none.manifest|1|none.manifest: no such file"
+)
+for row in "${wrong_calls[@]}"; do
+    IFS='|' read -r name arguments expected_status message <<<"$row"
+    IFS=';' read -r -a argv <<<"$arguments"
+    status=0
+    timeout "$step_limit" "$tool" "${argv[@]}" >/dev/null 2>"$work/stderr" || status=$?
+    [[ $status -eq $expected_status ]] || fail "$name: exit code $status, expected $expected_status"
+    grep -qF "$message" "$work/stderr" || fail "$name: expected \"$message\", got: $(cat "$work/stderr")"
+    [[ ! -e $work/cases/usage ]] || fail "$name: the output folder was made"
+    echo "ok: $name"
+done
+
+echo "PASS"

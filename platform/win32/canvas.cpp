@@ -4,6 +4,9 @@
 #include "platform/exception.h"
 #include "platform/win32/native.h"
 
+#include <climits>
+#include <vector>
+
 // The layer's name, not the API's narrow or wide variant.
 #undef TextOut
 
@@ -83,12 +86,26 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
 void TCanvas::TextOut(int x, int y, const String& text) {
     const HDC dc = Context(*this);
     const std::wstring wide = Wide(text);
+    const int length = static_cast<int>(wide.size());
     Selected font(dc, native_->font ? native_->font : GetCurrentObject(dc, OBJ_FONT), false);
+    // Each letter goes where the measure put it, so that the glyphs stay in
+    // the cell that TextWidth reports; some GDIs advance drawn glyphs
+    // differently from their own measures.
+    std::vector<int> ends(wide.size());
+    SIZE cell = {};
+    int fitted = 0;
+    GetTextExtentExPointW(dc, wide.c_str(), length, INT_MAX, &fitted, ends.data(), &cell);
+    std::vector<int> advances(wide.size());
+    for (std::size_t i = 0; i < wide.size(); ++i)
+        advances[i] = ends[i] - (i ? ends[i - 1] : 0);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(dc, &metrics);
+    const RECT cellBox = {x, y, x + cell.cx, y + metrics.tmHeight};
     SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
     SetTextColor(dc, NativeColor(Font.Color));
     SetBkColor(dc, NativeColor(Brush.Color));
-    SetBkMode(dc, OPAQUE);
-    ::TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
+    ExtTextOutW(dc, x, y, ETO_OPAQUE, &cellBox, wide.c_str(), static_cast<UINT>(length),
+                advances.data());
 }
 
 int TCanvas::TextWidth(const String& text) const {

@@ -1,0 +1,54 @@
+#pragma once
+// A small test harness for suites that must build for every backend of the
+// window layer, with no toolkit of either: named cases, checks that report
+// where they failed, and a closing line "N passed, M failed".
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct TestCase {
+    const char* Name;
+    std::function<void()> Run;
+};
+
+class CheckRun {
+public:
+    // Runs every case, each to its end; returns the exit code of the suite.
+    int RunAll(const std::vector<TestCase>& cases) {
+        for (const TestCase& testCase : cases) {
+            failedChecks_ = 0;
+            current_ = testCase.Name;
+            testCase.Run();
+            std::printf("%s: %s\n", failedChecks_ ? "FAIL" : "PASS", testCase.Name);
+            ++(failedChecks_ ? failed_ : passed_);
+        }
+        std::printf("%d passed, %d failed\n", passed_, failed_);
+        std::fflush(stdout);
+        return failed_ ? 1 : 0;
+    }
+
+    bool Check(bool condition, const std::string& what, const char* file, int line) {
+        if (!condition) {
+            ++failedChecks_;
+            std::printf("  %s:%d: in \"%s\": %s\n", file, line, current_, what.c_str());
+        }
+        return condition;
+    }
+
+private:
+    const char* current_ = "";
+    int failedChecks_ = 0;
+    int passed_ = 0;
+    int failed_ = 0;
+};
+
+inline CheckRun& Checks() {
+    static CheckRun run;
+    return run;
+}
+
+#define CHECK(condition) Checks().Check((condition), #condition, __FILE__, __LINE__)
+// A check whose failure says more than the condition does.
+#define CHECK_SAYS(condition, message) Checks().Check((condition), (message), __FILE__, __LINE__)

@@ -1,0 +1,195 @@
+// The rules the program relies on from the window layer, checked through the
+// layer's own interface, so that every backend passes the same suite: how
+// options report a click, how shapes and text fall on pixels, how pictures
+// are copied, and how texts are fetched by number.
+
+#include "layer/check.h"
+
+#include "platform/application.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/form.h"
+#include "platform/radio_button.h"
+#include "platform/string_table.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr TColor PenColor = clRed;
+
+// Whether any pixel of the square of the given half size around (x, y) has the colour.
+bool ColorNear(const TCanvas& canvas, int x, int y, TColor color, int reach = 1) {
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (canvas.Pixel(x + dx, y + dy) == color)
+                return true;
+    return false;
+}
+
+std::string Hex(TColor color) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(color));
+    return text;
+}
+
+// A see-through picture to draw on, with a red 1-pixel pen.
+struct Drawing {
+    explicit Drawing(int width = 80, int height = 130) {
+        picture.SetSize(width, height);
+        canvas = picture.Canvas();
+        canvas->Pen.Color = PenColor;
+        canvas->Pen.Width = 1;
+    }
+    TBitmap picture;
+    TCanvas* canvas = nullptr;
+};
+
+void OptionsReportBecomingChecked() {
+    TForm form(nullptr);
+    std::array<TRadioButton*, 3> options{};
+    std::array<int, 3> clicks{};
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        options[i] = new TRadioButton(&form);
+        options[i]->OnClick = [&clicks, i](TObject*) { ++clicks[i]; };
+    }
+    const auto checkedCount = [&options] {
+        int count = 0;
+        for (const TRadioButton* option : options)
+            count += option->Checked();
+        return count;
+    };
+
+    options[0]->SetChecked(true);
+    CHECK(clicks[0] == 1 && options[0]->Checked());
+    // Checking the checked option again is no click.
+    options[0]->SetChecked(true);
+    CHECK(clicks[0] == 1);
+    // Checking another unchecks the first and clicks only the new one.
+    options[1]->SetChecked(true);
+    CHECK(clicks[1] == 1 && clicks[0] == 1);
+    CHECK(!options[0]->Checked() && options[1]->Checked() && checkedCount() == 1);
+    // Unchecking is no click, and leaves the group with none checked.
+    options[1]->SetChecked(false);
+    CHECK(clicks[1] == 1 && checkedCount() == 0);
+    options[2]->SetChecked(false);
+    CHECK(clicks[2] == 0 && checkedCount() == 0);
+}
+
+void EllipseBoxExcludesRightAndBottom() {
+    Drawing drawing;
+    TCanvas& canvas = *drawing.canvas;
+    canvas.Brush.Color = clWhite;
+    // The box 10..20 covers columns and rows 10 to 19.
+    canvas.Ellipse(10, 10, 20, 20);
+    CHECK_SAYS(canvas.Pixel(10, 14) == PenColor, "left outline: " + Hex(canvas.Pixel(10, 14)));
+    CHECK_SAYS(canvas.Pixel(19, 14) == PenColor, "right outline: " + Hex(canvas.Pixel(19, 14)));
+    CHECK_SAYS(canvas.Pixel(14, 19) == PenColor, "bottom outline: " + Hex(canvas.Pixel(14, 19)));
+    CHECK_SAYS(canvas.Pixel(20, 14) != PenColor, "drawn past the right edge");
+    CHECK_SAYS(canvas.Pixel(14, 20) != PenColor, "drawn past the bottom edge");
+    CHECK_SAYS(canvas.Pixel(14, 14) == clWhite, "fill: " + Hex(canvas.Pixel(14, 14)));
+}
+
+void ArcRunsCounterClockwiseBetweenRays() {
+    Drawing drawing;
+    TCanvas& canvas = *drawing.canvas;
+    // From the ray to the right to the ray upwards: the upper-right quarter.
+    canvas.Arc(0, 0, 41, 41, 40, 20, 20, 0);
+    CHECK_SAYS(ColorNear(canvas, 34, 6, PenColor), "no arc in the upper right");
+    CHECK_SAYS(!ColorNear(canvas, 6, 6, PenColor), "arc in the upper left");
+    CHECK_SAYS(!ColorNear(canvas, 6, 34, PenColor), "arc in the lower left");
+    CHECK_SAYS(!ColorNear(canvas, 34, 34, PenColor), "arc in the lower right");
+}
+
+void ArcWithCoincidentRaysIsWholeEllipse() {
+    Drawing drawing;
+    TCanvas& canvas = *drawing.canvas;
+    canvas.Arc(0, 50, 41, 91, 0, 0, 0, 0);
+    for (const auto& [x, y] : {std::pair{34, 56}, {6, 56}, {6, 84}, {34, 84}})
+        CHECK_SAYS(ColorNear(canvas, x, y, PenColor),
+                   "no outline near " + std::to_string(x) + "," + std::to_string(y));
+    CHECK_SAYS(!ColorNear(canvas, 20, 70, PenColor, 5), "the inside is drawn on");
+}
+
+void TextCellIsFilledWithTheBrush() {
+    Drawing drawing;
+    TCanvas& canvas = *drawing.canvas;
+    canvas.Brush.Color = clYellow;
+    canvas.Font.Color = clBlack;
+    const String blanks = "   ";
+    const int width = canvas.TextWidth(blanks);
+    const int height = canvas.TextHeight(blanks);
+    CHECK(width > 0 && height > 0);
+    canvas.TextOut(5, 100, blanks);
+    CHECK_SAYS(canvas.Pixel(5, 100) == clYellow, "cell corner: " + Hex(canvas.Pixel(5, 100)));
+    CHECK_SAYS(canvas.Pixel(5 + width - 1, 100 + height - 1) == clYellow, "far cell corner");
+    CHECK_SAYS(canvas.Pixel(5 + width, 100) != clYellow, "the cell is too wide");
+    CHECK_SAYS(canvas.Pixel(5, 100 + height) != clYellow, "the cell is too high");
+}
+
+void BrushCopyReplacesTheKeyColour() {
+    TBitmap figure;
+    figure.LoadFromResourceName("ASSURED");
+    const int width = figure.Width();
+    const int height = figure.Height();
+    CHECK(width == 35 && height == 120);
+    Drawing drawing(width + 5, height + 5);
+    TCanvas& canvas = *drawing.canvas;
+    canvas.Brush.Color = clGreen;
+    canvas.BrushCopy({0, 0, width, height}, figure, {0, 0, width, height}, clWhite);
+    int green = 0;
+    int black = 0;
+    int other = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const TColor pixel = canvas.Pixel(x, y);
+            ++(pixel == clGreen ? green : pixel == clBlack ? black : other);
+        }
+    CHECK_SAYS(other == 0, std::to_string(other) + " pixels are neither the brush nor the drawing");
+    CHECK(green > 0 && black > 0);
+    CHECK_SAYS(canvas.Pixel(width, 0) != clGreen, "copied past the destination");
+}
+
+void MissingPictureIsAnError() {
+    TBitmap picture;
+    bool thrown = false;
+    try {
+        picture.LoadFromResourceName("NO SUCH PICTURE");
+    } catch (const std::exception&) {
+        thrown = true;
+    }
+    CHECK(thrown && picture.Empty());
+}
+
+void TextsAreFetchedByNumberAndCountedInCharacters() {
+    const String statement = LoadString(10101, 256);
+    CHECK_SAYS(statement.rfind("1. ", 0) == 0, "statement 1 is \"" + statement + "\"");
+    // "1. " and one Cyrillic letter: four characters, though more bytes.
+    const String start = LoadString(10101, 5);
+    CHECK_SAYS(start == statement.substr(0, start.size()) && start.size() > 4 &&
+                   start.rfind("1. ", 0) == 0,
+               "the first four characters are \"" + start + "\"");
+    CHECK(LoadString(10101, 4) == "1. ");
+    CHECK(LoadString(10101, 1).empty());
+    CHECK(LoadString(10099, 256).empty());
+    CHECK(LoadString(-1, 256).empty());
+}
+
+} // namespace
+
+int main() {
+    Application->Initialize();
+    return Checks().RunAll({
+        {"options report becoming checked, once", OptionsReportBecomingChecked},
+        {"an ellipse's box excludes its right and bottom edges", EllipseBoxExcludesRightAndBottom},
+        {"an arc runs counter-clockwise between its rays", ArcRunsCounterClockwiseBetweenRays},
+        {"an arc with coincident rays is the whole ellipse", ArcWithCoincidentRaysIsWholeEllipse},
+        {"a text cell is filled with the brush", TextCellIsFilledWithTheBrush},
+        {"a colour-keyed copy replaces the key by the brush", BrushCopyReplacesTheKeyColour},
+        {"a missing picture is an error", MissingPictureIsAnError},
+        {"texts are fetched by number, counted in characters",
+         TextsAreFetchedByNumberAndCountedInCharacters},
+    });
+}

@@ -1,0 +1,219 @@
+// The Win32 window as Windows measures and reports it: every text fits its
+// box in the window's own font, the locale asked for is the one in effect,
+// and a failure in a handler shows the error box while the program goes on.
+
+#include "layer/check.h"
+
+#include "questionnaire/test_content.h"
+#include "ui/main_window.h"
+#include "ui/main_window_layout.h"
+
+#include "platform/application.h"
+#include "platform/bitmap.h"
+#include "platform/button.h"
+#include "platform/canvas.h"
+#include "platform/exception.h"
+#include "platform/label.h"
+#include "platform/radio_button.h"
+#include "platform/win32/native.h"
+
+// The layer's name, not the API's narrow or wide variant.
+#undef TextOut
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace {
+
+// Width and height of the text as the window's controls draw it.
+SIZE Needed(HWND control, const String& text, int width, UINT format) {
+    const std::wstring wide = Wide(text);
+    const HDC dc = GetDC(control);
+    const HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    RECT box = {0, 0, width, 0};
+    DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &box,
+              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | format);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return {Unscaled(box.right), Unscaled(box.bottom)};
+}
+
+void CheckWrappedText(const TControl& control, const char* name, const String& text) {
+    const ControlLayout& layout = MainWindowControl(name);
+    const SIZE needed = Needed(NativeWindow(control), text, Scaled(layout.Width), DT_WORDBREAK);
+    CHECK_SAYS(needed.cx <= layout.Width && needed.cy <= layout.Height,
+               String(name) + " needs " + std::to_string(needed.cx) + "x" +
+                   std::to_string(needed.cy) + " for \"" + text + "\"");
+}
+
+// Where the text's last letter ends when the layer draws it in the window's
+// font: one past its rightmost pixel of ink, counted from the text's left.
+int InkEnd(const TForm& form, const String& text) {
+    TBitmap picture;
+    picture.SetSize(form.ClientWidth(), 40);
+    TCanvas& canvas = *picture.Canvas();
+    canvas.NativeData().font = form.Canvas()->NativeData().font;
+    canvas.Brush.Color = clWhite;
+    canvas.Font.Color = clBlack;
+    canvas.TextOut(0, 0, text);
+    const int width = canvas.TextWidth(text);
+    const int height = canvas.TextHeight(text);
+    // Below the text the picture keeps its untouched colour.
+    const TColor untouched = canvas.Pixel(0, height + 1);
+    int end = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width + 10 && x < form.ClientWidth(); ++x)
+            if (const TColor pixel = canvas.Pixel(x, y); pixel != clWhite && pixel != untouched)
+                end = std::max(end, x + 1);
+    return end;
+}
+
+void TextsFitTheirBoxes() {
+    TForm1 form(nullptr);
+    CheckWrappedText(*form.Label1, "Label1", form.Label1->Caption());
+    CheckWrappedText(*form.Label2, "Label2", form.Label2->Caption());
+    for (int questionNo = 1; questionNo <= QuestionCount; ++questionNo) {
+        CheckWrappedText(*form.Label1, "Label1", String(8, ' ') + LoadStatement(questionNo));
+        CheckWrappedText(*form.Label2, "Label2",
+                         "Осталось вопросов:" + std::to_string(QuestionCount - questionNo));
+    }
+    // An option's caption stands to the right of its circle.
+    const int circle = Unscaled(GetSystemMetrics(SM_CXMENUCHECK)) + 4;
+    const std::pair<TRadioButton*, const char*> options[] = {
+        {form.RadioButton1, "RadioButton1"}, {form.RadioButton2, "RadioButton2"},
+        {form.RadioButton3, "RadioButton3"}, {form.RadioButton4, "RadioButton4"},
+        {form.RadioButton5, "RadioButton5"}};
+    for (const auto& [option, name] : options) {
+        const ControlLayout& layout = MainWindowControl(name);
+        const SIZE needed = Needed(NativeWindow(*option), option->Caption(), 0, DT_SINGLELINE);
+        CHECK_SAYS(needed.cx + circle <= layout.Width && needed.cy <= layout.Height,
+                   option->Caption() + " needs " + std::to_string(needed.cx + circle));
+    }
+    for (const String caption : {"Начать", "Дальше"}) {
+        const SIZE needed = Needed(NativeWindow(*form.Button1), caption, 0, DT_SINGLELINE);
+        CHECK(needed.cx < MainWindowControl("Button1").Width - 8);
+    }
+}
+
+void PaintedTextsStayInsideTheWindow() {
+    TForm1 form(nullptr);
+    const TCanvas& canvas = *form.Canvas();
+    // The captions' letters end inside the window, the legend's coloured
+    // cells before the upright figure.
+    const std::pair<int, const char*> captions[] = {
+        {220, "Ваш результат"}, {198, "на шкале,"}, {158, "чем выше, тем вы увереннее."}};
+    for (const auto& [x, text] : captions)
+        CHECK_SAYS(x + InkEnd(form, text) <= form.ClientWidth(),
+                   String(text) + " ends at " + std::to_string(x + InkEnd(form, text)));
+    const int uprightFigureLeft = form.ClientWidth() - 35;
+    for (const char* row : {" 97-120: слишком самоуверен ", " 73-96: уверен в себе",
+                            " 49-72: среднее значение уверенности ",
+                            " 25-48: скорее не уверен, чем уверен ",
+                            " 0-24: очень неуверен в себе "})
+        CHECK_SAYS(20 + canvas.TextWidth(row) <= uprightFigureLeft,
+                   String(row) + " ends at " + std::to_string(20 + canvas.TextWidth(row)));
+}
+
+void LocaleIsTheOneAskedFor() {
+    // Set by the test runs under a Cyrillic and a Western locale.
+    const char* expected = std::getenv("KVORNEL_EXPECT_CODE_PAGE");
+    if (!expected) {
+        std::printf("  (no code page asked for)\n");
+        return;
+    }
+    CHECK_SAYS(GetACP() == static_cast<UINT>(std::atoi(expected)),
+               "the ANSI code page is " + std::to_string(GetACP()) + ", not " + expected);
+}
+
+// Closes the first error box that opens within ten seconds and keeps its text.
+class ErrorBoxWatcher {
+public:
+    ErrorBoxWatcher()
+        : thread_([this] {
+              for (int tries = 0; tries < 1000 && !stop_; ++tries) {
+                  if (const HWND box = FindWindowW(L"#32770", L"Кворнел")) {
+                      wchar_t text[256] = {};
+                      GetDlgItemTextW(box, 0xFFFF, text, 256);
+                      text_ = Narrow(text, lstrlenW(text));
+                      done_ = true;
+                      PostMessageW(box, WM_COMMAND, IDOK, 0);
+                      return;
+                  }
+                  Sleep(10);
+              }
+              done_ = true;
+          }) {}
+    ~ErrorBoxWatcher() {
+        stop_ = true;
+        thread_.join();
+    }
+    ErrorBoxWatcher(const ErrorBoxWatcher&) = delete;
+    ErrorBoxWatcher& operator=(const ErrorBoxWatcher&) = delete;
+
+    bool Done() const { return done_; }
+    // What the box said; empty while none was seen.
+    String Text() const { return done_ ? text_ : String(); }
+
+private:
+    std::atomic<bool> stop_ = false;
+    std::atomic<bool> done_ = false;
+    String text_;
+    std::thread thread_;
+};
+
+void HandlerFailureShowsTheErrorBox() {
+    Application->SetTitle("Кворнел");
+    TForm form(nullptr);
+    auto* button = new TButton(&form);
+    button->SetBounds(10, 10, 100, 25);
+    int presses = 0;
+    button->OnClick = [&presses](TObject*) {
+        ++presses;
+        throw Exception("Проверка: ошибка в обработчике");
+    };
+    form.Show();
+    for (int round = 1; round <= 2; ++round) {
+        ErrorBoxWatcher watcher;
+        // BM_CLICK returns once the handler and its error box are done.
+        SendMessageW(NativeWindow(*button), BM_CLICK, 0, 0);
+        CHECK_SAYS(watcher.Text() == "Проверка: ошибка в обработчике",
+                   "round " + std::to_string(round) + ": no error box with the message");
+    }
+    CHECK(presses == 2 && IsWindow(NativeWindow(form)));
+}
+
+void PaintFailureShowsTheErrorBoxAfterThePaint() {
+    Application->SetTitle("Кворнел");
+    TForm form(nullptr);
+    form.OnPaint = [](TObject*) { throw Exception("Проверка: ошибка при рисовании"); };
+    form.Show();
+    ErrorBoxWatcher watcher;
+    form.Repaint();
+    // The box waits in the queue until the paint has ended.
+    MSG message;
+    for (int tries = 0; tries < 1000 && !watcher.Done(); ++tries) {
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        Sleep(10);
+    }
+    CHECK_SAYS(watcher.Text() == "Проверка: ошибка при рисовании", "no error box after the paint");
+    CHECK(IsWindow(NativeWindow(form)));
+}
+
+} // namespace
+
+int main() {
+    Application->Initialize();
+    return Checks().RunAll({
+        {"every text fits its box in the window's font", TextsFitTheirBoxes},
+        {"the painted texts stay inside the window", PaintedTextsStayInsideTheWindow},
+        {"the locale is the one asked for", LocaleIsTheOneAskedFor},
+        {"a failing click handler shows the error box, twice", HandlerFailureShowsTheErrorBox},
+        {"a failing paint handler shows the error box afterwards",
+         PaintFailureShowsTheErrorBoxAfterThePaint},
+    });
+}

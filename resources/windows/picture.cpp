@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -46,7 +47,7 @@ public:
             } else if (c == '\n') {
                 ++line_;
                 ++position_;
-            } else if (c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f') {
+            } else if (IsSeparator(c)) {
                 ++position_;
             } else {
                 return true;

@@ -18,6 +18,7 @@
 #include "string_table.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -40,7 +42,8 @@ constexpr const char* StringsFile = "strings.txt";
 constexpr const char* BitmapStems[] = {"assured", "diffident"};
 constexpr const char* IconStem = "mainicon";
 constexpr const char* ScriptFile = "kvornel.rc";
-// Version resource fields are 16 bits each.
+// a.b.c; the version resource's fields are 16 bits each.
+constexpr int VersionParts = 3;
 constexpr int LargestVersionPart = 0xFFFF;
 
 class UsageError : public std::runtime_error {
@@ -49,10 +52,10 @@ public:
 };
 
 std::optional<VersionNumber> ParseVersion(std::string_view text) {
-    int parts[3] = {};
+    int parts[VersionParts] = {};
     const char* position = text.data();
     const char* const end = text.data() + text.size();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < VersionParts; ++i) {
         if (i > 0) {
             if (position == end || *position != '.')
                 return std::nullopt;
@@ -78,9 +81,9 @@ std::string UpperCase(std::string text) {
 
 IconImage ReadIcon(const fs::path& file) {
     const Picture picture = ReadPbm(file);
-    if (picture.Width != picture.Height || picture.Width >= LargestIconSize)
-        throw InputError(file, "an icon must be square and smaller than " +
-                                   std::to_string(LargestIconSize) + " pixels");
+    if (picture.Width != picture.Height || picture.Width > LargestIconSize)
+        throw InputError(file, "an icon must be square and at most " +
+                                   std::to_string(LargestIconSize) + " pixels wide");
     return IconFromPicture(picture);
 }
 

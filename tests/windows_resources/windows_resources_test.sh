@@ -58,7 +58,9 @@ silently() {
 rm -rf "$work/build" "$work/out" "$work/cases"
 
 echo "== building the tool and its checker with the host compiler"
-quietly cmake -S "$resources/windows" -B "$work/build" -DKVORNEL_RESOURCE_CHECK=ON
+# Whatever a cross build set for its own compiler is not the host's.
+quietly env -u CXX -u CXXFLAGS -u CMAKE_TOOLCHAIN_FILE \
+    cmake -S "$resources/windows" -B "$work/build" -DKVORNEL_RESOURCE_CHECK=ON
 if ! timeout "$build_limit" cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1; then
     cat "$work/build.log" >&2
     fail "the build failed"
@@ -74,6 +76,7 @@ check=$work/build/kvornel_resource_check
 expected_strings() {
     local line id text
     while IFS= read -r line || [[ -n $line ]]; do
+        line=${line%$'\r'} # a line may end in CR LF
         [[ -z $line || $line == '#'* ]] && continue
         id=${line%%$'\t'*}
         text=${line#*$'\t'}
@@ -86,11 +89,12 @@ utf16_hex() {
     printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE | od -An -tx1 -v | tr -d ' \n'
 }
 
-# Writes the resources of <resources-dir> into <out-dir>, compiles them with
-# both windres targets and leaves the compiled resources as <out-dir>/kvornel.res.
+# Writes the resources of <resources-dir> into <out-dir> with <manifest>,
+# compiles them with both windres targets and leaves the compiled resources as
+# <out-dir>/kvornel.res.
 generate_and_compile() {
-    local from=$1 out=$2 target
-    silently "$tool" "$from" "$out" "$version" "$manifest"
+    local from=$1 out=$2 manifest_file=$3 target
+    silently "$tool" "$from" "$out" "$version" "$manifest_file"
     # An escape followed by a hex digit could be read as one longer escape.
     if grep -nE '\\x[0-9a-fA-F]{4}[0-9a-fA-F]' "$out/kvornel.rc"; then
         fail "an escape in kvornel.rc runs into a hex digit"
@@ -115,7 +119,7 @@ compare_strings() {
 
 echo "== the real resources"
 out=$work/out
-generate_and_compile "$resources" "$out"
+generate_and_compile "$resources" "$out" "$manifest"
 res=$out/kvornel.res
 compare_strings "$resources/strings.txt" "$res"
 
@@ -158,6 +162,7 @@ echo "== texts that are hard to write into a resource script"
 # (one before what looks like an escape), characters past the basic plane,
 # blanks at both ends, what looks like comments and trigraphs to the
 # preprocessor windres runs.
+# shellcheck disable=SC1003 # a backslash ending a text is meant
 hard_texts=(
     'А1 Б2 Вa Гf ДA ЕF'
     'ё0123456789abcdefABCDEF'
@@ -177,8 +182,17 @@ for text in "${hard_texts[@]}"; do
     printf '%s\t%s\n' "$identifier" "$text" >>"$hard/resources/strings.txt"
     identifier=$((identifier + 1))
 done
-generate_and_compile "$hard/resources" "$hard/out"
+printf '%s\t%s\r\n' "$identifier" 'строка из Windows, CR LF в конце' >>"$hard/resources/strings.txt"
+# The manifest is named by its full path, which may hold anything a folder
+# name can.
+hard_manifest="$hard/Папка с \"кавычкой\" и \\/kvornel.manifest"
+mkdir -p "$(dirname "$hard_manifest")"
+cp "$manifest" "$hard_manifest"
+generate_and_compile "$hard/resources" "$hard/out" "$hard_manifest"
 compare_strings "$hard/resources/strings.txt" "$hard/out/kvornel.res"
+"$check" data "$hard/out/kvornel.res" 24 1 | cmp - "$manifest" ||
+    fail "the manifest in a folder named $(dirname "$hard_manifest") was not found"
+echo "ok: the manifest found in $(dirname "$hard_manifest")"
 
 echo "== faulty data files"
 # name | data file | its new content (printf %b) | what the message must say

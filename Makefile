@@ -2,12 +2,12 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps sanitize screenshots references package bench clean
+.PHONY: run test build deps sanitize screenshots references package bench windows clean
 
 run: build
 	@scripts/run.sh $(BUILD_DIR)/kvornel
 
-test: build
+test: build windows
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 build: deps
@@ -16,7 +16,7 @@ build: deps
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
-	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKVORNEL_SANITIZE=ON
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKVORNEL_SANITIZE=ON -DKVORNEL_WINDOWS_TESTS=OFF
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j $(JOBS)
 
@@ -41,6 +41,16 @@ bench: deps
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target kvornel_bench kvornel_bench_startup
 	$(BENCH_DIR)/bench/kvornel_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	$(BENCH_DIR)/bench/kvornel_bench_startup
+
+# The native Windows program, cross-built for 64 and 32 bits, each with its
+# installer and portable archive. The Linux build's tests run it under Wine.
+WINDOWS_DIR ?= $(BUILD_DIR)/windows
+windows: deps
+	for arch in x86_64 i686; do \
+	    cmake -S . -B $(WINDOWS_DIR)/$$arch --toolchain cmake/mingw-w64-$$arch.cmake -DCMAKE_BUILD_TYPE=Release && \
+	    cmake --build $(WINDOWS_DIR)/$$arch -j $(JOBS) && \
+	    cmake --build $(WINDOWS_DIR)/$$arch --target package || exit 1; \
+	done
 
 deps:
 	@scripts/install-deps.sh

@@ -11,6 +11,8 @@ packages=(
   xvfb xdotool wmctrl x11-utils openbox imagemagick
   desktop-file-utils dpkg-dev
   libbenchmark-dev libxcb1-dev
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
+  wine64 fonts-wine nsis
 )
 
 missing=()

@@ -377,7 +377,10 @@ void UpdateKeyboardGroups(HWND form) {
         const bool startsGroup = !(option && isOption(previous));
         setStyle(child, WS_GROUP, startsGroup);
         if (!option) {
-            setStyle(child, WS_TABSTOP, control && control->TabOrder() >= 0);
+            // Only what can take the focus is a stop: not a label or a bar.
+            const auto keys = SendMessageW(child, WM_GETDLGCODE, 0, 0);
+            const bool focusable = keys & (DLGC_BUTTON | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON);
+            setStyle(child, WS_TABSTOP, control && control->TabOrder() >= 0 && focusable);
         } else {
             if (startsGroup) {
                 groupStart = child;

@@ -23,6 +23,8 @@ add_custom_command(OUTPUT ${KVORNEL_RC}
     DEPENDS kvornel_resource_tool ${KVORNEL_RESOURCE_DATA} ${KVORNEL_MANIFEST}
     COMMENT "Writing the Windows resource script"
     VERBATIM)
-# Resources reach the executable only as its own object: the linker would
-# drop them from a library that nothing references.
-target_sources(kvornel PRIVATE ${KVORNEL_RC})
+# Resources reach an executable only as its own object: the linker would
+# drop them from a static library that nothing references. An object library
+# hands its objects to each executable as they are.
+add_library(kvornel_resources OBJECT ${KVORNEL_RC})
+target_link_libraries(kvornel PRIVATE kvornel_resources)

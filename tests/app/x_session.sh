@@ -33,9 +33,10 @@ stop_x_session() {
     rm -rf "${XDG_RUNTIME_DIR:-/nonexistent}"
 }
 
-# Starts the program and waits for its window; sets PROGRAM_PID and WINDOW.
+# Starts the program (the command and its arguments) and waits for its
+# window; sets PROGRAM_PID and WINDOW.
 start_program() {
-    "$1" &
+    "$@" &
     PROGRAM_PID=$!
     WINDOW=""
     for _ in $(seq 200); do

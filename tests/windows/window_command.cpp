@@ -1,0 +1,40 @@
+// Gives a window of another program a command from its system menu, as its
+// title bar's buttons do, or tells its client size as Windows sees it:
+// window_command <title> maximize|restore|close|size. Under a window manager
+// the title bar is the manager's, so the tests reach the program's own
+// handling of the commands this way; and Wine does not always carry a
+// maximised window's size over to its X window.
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <cstdio>
+#include <string_view>
+
+int main() {
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!arguments || count != 3) {
+        std::fputs("usage: window_command <title> maximize|restore|close|size\n", stderr);
+        return 2;
+    }
+    const std::wstring_view command = arguments[2];
+    const WPARAM systemCommand = command == L"maximize" ? SC_MAXIMIZE
+                                 : command == L"restore"  ? SC_RESTORE
+                                 : command == L"close"    ? SC_CLOSE
+                                                          : 0;
+    const HWND window = FindWindowW(nullptr, arguments[1]);
+    if (window && command == L"size") {
+        RECT client;
+        GetClientRect(window, &client);
+        std::printf("%ldx%ld %s\n", client.right, client.bottom, IsZoomed(window) ? "maximized" : "normal");
+        return 0;
+    }
+    if (!systemCommand || !window) {
+        std::fputs(window ? "unknown command\n" : "no window of that title\n", stderr);
+        return 1;
+    }
+    PostMessageW(window, WM_SYSCOMMAND, systemCommand, 0);
+    return 0;
+}

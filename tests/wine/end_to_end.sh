@@ -1,0 +1,233 @@
+#!/usr/bin/env bash
+# The Windows program under Wine, as a person uses it: the window as the
+# desktop shows it, a whole test by mouse and one by keyboard alone, each
+# with its own pattern of answers, the painted result read back from the
+# screen, and exit code 0 whenever the window is closed. The screens under a
+# Cyrillic and a Western locale must be the same, pixel for pixel.
+#
+# Wine keeps a maximised window's X window at its old size when the window
+# has no sizing border, so maximising is checked as Windows reports it; the
+# painting of a maximised result is checked in-process by the Qt suites.
+#
+# Usage: end_to_end.sh <wine-prefix> <kvornel.exe> <locale-dir> <strings.txt> <window_command.exe>
+set -u
+prefix=$1
+program=$2
+locale_dir=$3
+strings=$4
+window_command=$5
+here=$(dirname "$0")
+source "$here/../app/x_session.sh"
+source "$here/wine_session.sh"
+use_wine_prefix "$prefix"
+start_x_session
+shots=$(mktemp -d)
+trap 'stop_x_session; rm -rf "$shots"' EXIT
+
+passes=0
+failures=0
+pass() { echo "PASS: $*"; passes=$((passes + 1)); }
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+key=$(awk -F'\t' '$1 == 10100 {print $2}' "$strings")
+[[ ${#key} == 30 ]] || { echo "FAIL: no scoring key in $strings"; exit 1; }
+
+# The score of thirty answers (digits 1 to 5), from the base of 72 and the key.
+score_of() {
+    local answers=$1 score=72 n
+    for ((n = 0; n < 30; n++)); do
+        if [[ ${key:n:1} == + ]]; then
+            score=$((score + ${answers:n:1}))
+        else
+            score=$((score - ${answers:n:1}))
+        fi
+    done
+    echo "$score"
+}
+
+run_program() {
+    start_program env LANG="$1" LC_ALL="$1" LOCPATH="$locale_dir" "$WINE" "$program"
+}
+
+# A screenshot of the client area once the window has stopped changing.
+settled_shot() {
+    local shot=$1 previous="$shots/previous.png"
+    import -window "$WINDOW" "$previous"
+    for _ in $(seq 50); do
+        sleep 0.1
+        import -window "$WINDOW" "$shot"
+        cmp -s "$shot" "$previous" && return
+        cp "$shot" "$previous"
+    done
+    echo "note: the window kept changing"
+}
+
+# The screenshot's pixels as lines "x y RRGGBB", for awk.
+pixels() {
+    convert "$1" -depth 8 txt:- | sed -n 's/^\([0-9]*\),\([0-9]*\): .*#\([0-9A-F]\{6\}\).*/\1 \2 \3/p'
+}
+
+pixel() { awk -v x="$2" -v y="$3" '$1 == x && $2 == y {print $3; exit}' "$1"; }
+
+# Waits until the result is painted: the disc's outline at the top of its box.
+wait_for_disc() {
+    local score=$1 shot=$2 left top
+    read -r left top < <(awk -v s="$score" 'BEGIN {
+        a = s * 0.013089969389957472
+        printf "%d %d\n", 46 + int(200 * sin(a)), 1 + int(200 * cos(a)) }')
+    for _ in $(seq 100); do
+        import -window "$WINDOW" "$shot"
+        [[ $(convert "$shot" -format "%[hex:u.p{$((left + 11)),$top}]" info: | tail -c 6) == 000000 ]] && break
+        sleep 0.1
+    done
+    settled_shot "$shot"
+    pixels "$shot" >"$shot.txt"
+    local outline inside
+    outline=$(pixel "$shot.txt" $((left + 11)) "$top")
+    inside=$(pixel "$shot.txt" $((left + 11)) $((top + 3)))
+    if [[ "$outline" == 000000 && "$inside" == FFFFFF ]]; then
+        pass "the disc of $score points stands at $left,$top"
+    else
+        fail "the disc of $score points: outline $outline, inside $inside at $left,$top"
+    fi
+}
+
+# The legend's cells, the band along rays of the scale, and the figures.
+check_painting() {
+    local table=$1 score=$2
+    local expected=(FF0000 FFFF00 008000 FFFF00 FF0000) y colour i=0
+    for y in 10 30 50 70 90; do
+        colour=$(pixel "$table" 21 $((y + 1)))
+        [[ "$colour" == "${expected[i]}" ]] && pass "legend row at $y is $colour" ||
+            fail "legend row at $y is $colour, not ${expected[i]}"
+        i=$((i + 1))
+    done
+    # Each ray away from the disc crosses one solid run of the band's colour
+    # at least 22 pixels long.
+    local points
+    for points in 4 16 30 42 56 66 80 90 104 116; do
+        ((points > score - 9 && points < score + 9)) && continue
+        read -r want run gaps < <(awk -v p="$points" '
+            { colour[$1 " " $2] = $3 }
+            END {
+                a = p * 0.013089969389957472
+                want = (p < 24.5 || p > 96.5) ? "FF0000" : (p < 48.5 || p > 72.5) ? "FFFF00" : "008000"
+                # One mark a pixel along the ray: 1 in the band colour, 0 not.
+                for (r = 170; r <= 230; r += 0.25) {
+                    key = int(57 + r * sin(a)) " " int(12 + r * cos(a))
+                    if (key == previous) continue
+                    previous = key
+                    marks = marks (colour[key] == want ? 1 : 0)
+                }
+                sub(/^0+/, "", marks); sub(/0+$/, "", marks)
+                print want, gsub(/1/, "1", marks), gsub(/0/, "0", marks)
+            }' "$table")
+        if ((run >= 22 && gaps == 0)); then
+            pass "the band at $points points is a solid run of $run $want pixels"
+        else
+            fail "the band at $points points: $run $want pixels with $gaps others between"
+        fi
+    done
+    # The figures' white is the window's colour, none left white.
+    local whites
+    whites=$(awk '($1 >= 276 && $2 < 120) || ($1 < 46 && $2 >= 117 && $2 < 207) {
+        if ($3 == "FFFFFF") n++ } END {print n + 0}' "$table")
+    [[ "$whites" == 0 ]] && pass "no white left inside the figures" || fail "$whites white pixels inside the figures"
+}
+
+close_and_check() {
+    timeout 2 xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
+    xdotool key alt+F4
+    wait_for_exit
+    [[ "$EXIT_CODE" == 0 ]] && pass "closed $1, exit code 0" || fail "closed $1, exit code $EXIT_CODE"
+}
+
+option_y() { echo $((80 + (5 - $1) * 16 + 8)); }
+press_next() { xdotool mousemove --window "$WINDOW" 150 180 click 1; }
+
+# By mouse: the intro, statement 1 with an answer chosen and the result are
+# kept for comparing the locales.
+mouse_run() {
+    local locale=$1 answers=$2 n
+    run_program "$locale"
+    settled_shot "$shots/intro-$locale.png"
+    press_next
+    xdotool mousemove --window "$WINDOW" 30 "$(option_y "${answers:0:1}")" click 1
+    settled_shot "$shots/statement-$locale.png"
+    press_next
+    for ((n = 1; n < 30; n++)); do
+        xdotool mousemove --window "$WINDOW" 30 "$(option_y "${answers:n:1}")" click 1
+        press_next
+    done
+    wait_for_disc "$(score_of "$answers")" "$shots/result-$locale.png"
+}
+
+mouse_answers=123451234512345123451234512345
+run_program ru_RU.UTF-8
+title=$(xdotool getwindowname "$WINDOW")
+[[ "$title" == "Кворнел" ]] && pass "title $title" || fail "title is '$title'"
+client_size() { xwininfo -id "$WINDOW" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'; }
+# The client size and state as Windows has them.
+windows_size() { "$WINE" "$window_command" Кворнел size | tr -d '\r'; }
+size=$(client_size)
+[[ "$size" == 311x237 ]] && pass "client area $size" || fail "client area is $size"
+# The border does not resize it; the maximise button does, and restoring
+# gives the size back. The window manager draws the border, so the buttons'
+# commands are sent from inside Wine, as Windows' own title bar sends them.
+xdotool windowsize "$WINDOW" 400 300
+sleep 0.5
+size=$(client_size)
+[[ "$size" == 311x237 ]] && pass "resizing leaves $size" || fail "resizing made it $size"
+title_command() { "$WINE" "$window_command" Кворнел "$1" || fail "no window to $1"; }
+wait_for_state() {
+    for _ in $(seq 50); do
+        [[ $(windows_size) == *" $1" ]] && return
+        sleep 0.1
+    done
+}
+title_command maximize
+wait_for_state maximized
+size=$(windows_size)
+[[ "$size" != "311x237 "* && "$size" == *maximized ]] && pass "maximised to $size" ||
+    fail "maximising left $size"
+title_command restore
+wait_for_state normal
+size=$(windows_size)
+[[ "$size" == "311x237 normal" ]] && pass "restored to $size" || fail "restoring made it $size"
+size=$(client_size)
+[[ "$size" == 311x237 ]] && pass "the X window is back at $size" || fail "the X window is $size"
+close_and_check "on the intro screen"
+
+mouse_run ru_RU.UTF-8 "$mouse_answers"
+check_painting "$shots/result-ru_RU.UTF-8.png.txt" "$(score_of "$mouse_answers")"
+close_and_check "on the result screen"
+
+# By keyboard alone: Space on "Начать", then for every statement the digit of
+# the answer, Tab to "Дальше" and Space or Enter in turn.
+keyboard_answers=224224442422222224244422424442
+run_program ru_RU.UTF-8
+timeout 2 xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
+xdotool key space
+for ((n = 0; n < 30; n++)); do
+    if ((n % 2)); then next=space; else next=Return; fi
+    xdotool key --delay 20 "${keyboard_answers:n:1}" Tab "$next"
+done
+wait_for_disc "$(score_of "$keyboard_answers")" "$shots/keyboard.png"
+close_and_check "after a test taken by keyboard"
+
+run_program ru_RU.UTF-8
+press_next
+xdotool mousemove --window "$WINDOW" 30 "$(option_y 3)" click 1
+close_and_check "in the middle of the test"
+
+# Under a Western locale the screens are the same as under the Cyrillic one.
+mouse_run en_US.UTF-8 "$mouse_answers"
+close_and_check "on the result screen, Western locale"
+for screen in intro statement result; do
+    differing=$(compare -metric AE "$shots/$screen-ru_RU.UTF-8.png" "$shots/$screen-en_US.UTF-8.png" null: 2>&1)
+    [[ "$differing" == 0 ]] && pass "the $screen screen is the same under both locales" ||
+        fail "the $screen screen differs in $differing pixels between the locales"
+done
+
+echo "$passes passed, $failures failed"
+exit $((failures > 0))

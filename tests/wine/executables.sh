@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The Windows executables as Windows will load them: a GUI program of the
+# right machine type that imports only DLLs that come with Windows itself,
+# with its resources in place. The 32-bit one cannot run on this machine, so
+# this is all that is checked of it.
+#
+# Usage: executables.sh <windows-build-dir>
+set -u
+windows=$1
+passes=0
+failures=0
+pass() { echo "PASS: $*"; passes=$((passes + 1)); }
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# DLLs of Windows itself; the compiler's runtime must not be among the imports.
+system_dlls=" ADVAPI32.dll COMCTL32.dll GDI32.dll KERNEL32.dll MSIMG32.dll msvcrt.dll ole32.dll OLEAUT32.dll SHELL32.dll USER32.dll "
+
+for arch in x86_64 i686; do
+    program=$windows/$arch/kvornel.exe
+    [[ -f "$program" ]] || { fail "$arch: no $program (make windows builds it)"; continue; }
+    headers=$($arch-w64-mingw32-objdump -p "$program")
+    format=$(awk '/file format/ {print $NF; exit}' <<<"$headers")
+    expected=$([[ $arch == x86_64 ]] && echo pei-x86-64 || echo pei-i386)
+    [[ "$format" == "$expected" ]] && pass "$arch: $format" || fail "$arch: format $format, not $expected"
+    subsystem=$(awk '/^Subsystem/ {print $2; exit}' <<<"$headers")
+    [[ "$subsystem" == 00000002 ]] && pass "$arch: a GUI program" || fail "$arch: subsystem $subsystem"
+    imports=$(awk '/DLL Name:/ {print $3}' <<<"$headers" | sort -u | tr '\n' ' ')
+    foreign=""
+    for dll in $imports; do
+        [[ "$system_dlls" == *" $dll "* ]] || foreign+=" $dll"
+    done
+    [[ -z "$foreign" ]] && pass "$arch: imports only $imports" || fail "$arch: imports$foreign"
+    resources=$($arch-w64-mingw32-windres -i "$program" -O rc 2>/dev/null)
+    for resource in STRINGTABLE "\"ASSURED\" 2 /\* RT_BITMAP" "\"DIFFIDENT\" 2 /\* RT_BITMAP" \
+        "\"MAINICON\" 14 /\* RT_GROUP_ICON" "1 VERSIONINFO" "1 24 /\* RT_MANIFEST"; do
+        grep -q "$resource" <<<"$resources" && pass "$arch: has $resource" || fail "$arch: no $resource resource"
+    done
+    echo "note: $arch: $(stat -c %s "$program") bytes"
+done
+
+echo "$passes passed, $failures failed"
+exit $((failures > 0))

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# A fresh Wine prefix for the tests, with the fonts Wine's own controls draw
+# with (the radio circles come from Marlett, the error box's text from Tahoma).
+set -euo pipefail
+prefix=$1
+rm -rf "$prefix"
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+source "$(dirname "$0")/wine_session.sh"
+timeout 120 "$WINE" wineboot -i
+timeout 60 "$WINESERVER" -w
+[[ -f "$prefix/system.reg" ]] || { echo "FAIL: wineboot made no prefix"; exit 1; }
+cp /usr/share/wine/fonts/*.ttf "$prefix/drive_c/windows/Fonts/"

@@ -1,0 +1,11 @@
+# Sourced by the tests that run the Windows build: Wine's 64-bit loader on the
+# tests' own prefix in the build tree. This machine's kernel runs no 32-bit
+# programs, so the 32-bit build is only inspected, never run.
+
+WINE=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver
+
+use_wine_prefix() {
+    export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    [[ -f "$WINEPREFIX/system.reg" ]] || { echo "FAIL: no Wine prefix at $WINEPREFIX"; exit 1; }
+}

@@ -1,0 +1,41 @@
+# The Windows build under Wine, on the tests' own prefix in the build tree,
+# made afresh on every run. Included from the Linux build's tests.
+set(KVORNEL_WINDOWS_BUILD_DIR ${PROJECT_BINARY_DIR}/windows CACHE PATH
+    "Where `make windows` puts the Windows builds, one folder per target")
+set(KVORNEL_WINDOWS_64 ${KVORNEL_WINDOWS_BUILD_DIR}/x86_64)
+set(KVORNEL_WINE_PREFIX ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix)
+set(KVORNEL_WINE_SCRIPTS ${CMAKE_CURRENT_LIST_DIR})
+
+add_test(NAME wine_prefix COMMAND ${KVORNEL_WINE_SCRIPTS}/make_prefix.sh ${KVORNEL_WINE_PREFIX})
+set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
+
+# Both executables' headers, imports and resources; nothing is run.
+add_test(NAME test_windows_executables
+    COMMAND ${KVORNEL_WINE_SCRIPTS}/executables.sh ${KVORNEL_WINDOWS_BUILD_DIR})
+# The resource script made from resources/, compiled and read back.
+add_test(NAME test_windows_resources
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/windows_resources/windows_resources_test.sh
+            ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/windows_resources)
+set_tests_properties(test_windows_executables test_windows_resources PROPERTIES TIMEOUT 600)
+
+add_test(NAME test_wine_layer_rules COMMAND ${KVORNEL_WINE_SCRIPTS}/run_in_wine.sh
+    ${KVORNEL_WINE_PREFIX} ${KVORNEL_WINDOWS_64}/tests/windows/test_layer_rules.exe)
+set(KVORNEL_WINE_TESTS test_wine_layer_rules)
+# The window under a Cyrillic and a Western locale, each checked to be in effect.
+foreach(locale_and_code_page ru_RU.UTF-8:1251 en_US.UTF-8:1252)
+    string(REPLACE ":" ";" parts ${locale_and_code_page})
+    list(GET parts 0 locale)
+    list(GET parts 1 code_page)
+    add_test(NAME test_wine_window_${locale} COMMAND ${KVORNEL_WINE_SCRIPTS}/run_in_wine.sh
+        ${KVORNEL_WINE_PREFIX} ${KVORNEL_WINDOWS_64}/tests/windows/test_windows_window.exe)
+    set_tests_properties(test_wine_window_${locale} PROPERTIES ENVIRONMENT
+        "LANG=${locale};LC_ALL=${locale};LOCPATH=${KVORNEL_LOCALE_DIR};KVORNEL_EXPECT_CODE_PAGE=${code_page}")
+    list(APPEND KVORNEL_WINE_TESTS test_wine_window_${locale})
+endforeach()
+add_test(NAME test_wine_end_to_end COMMAND ${KVORNEL_WINE_SCRIPTS}/end_to_end.sh
+    ${KVORNEL_WINE_PREFIX} ${KVORNEL_WINDOWS_64}/kvornel.exe ${KVORNEL_LOCALE_DIR}
+    ${PROJECT_SOURCE_DIR}/resources/strings.txt ${KVORNEL_WINDOWS_64}/tests/windows/window_command.exe)
+list(APPEND KVORNEL_WINE_TESTS test_wine_end_to_end)
+# One Wine program at a time: they share the prefix and its server.
+set_tests_properties(${KVORNEL_WINE_TESTS} PROPERTIES
+    FIXTURES_REQUIRED wine RESOURCE_LOCK wine_prefix TIMEOUT 300)

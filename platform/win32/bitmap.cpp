@@ -4,6 +4,29 @@
 #include "platform/exception.h"
 #include "platform/win32/native.h"
 
+#include <algorithm>
+#include <map>
+
+namespace {
+
+DWORD KeyPixel() {
+    return static_cast<DWORD>(GetRValue(SeeThroughKey)) << 16 | GetGValue(SeeThroughKey) << 8 |
+           GetBValue(SeeThroughKey);
+}
+
+// GDI draws without alpha; a drawn picture gets it from the key colour, and
+// gives it back before it is drawn on again.
+void MakeTransparent(DWORD* pixel, DWORD* end) {
+    for (; pixel != end; ++pixel)
+        *pixel = (*pixel & 0xFFFFFF) == KeyPixel() ? 0 : *pixel | 0xFF000000;
+}
+void MakeKeyed(DWORD* pixel, DWORD* end) {
+    for (; pixel != end; ++pixel)
+        *pixel = *pixel >> 24 ? *pixel & 0xFFFFFF : KeyPixel();
+}
+
+} // namespace
+
 void TBitmap::Native::EndDrawing() {
     if (!dc)
         return;
@@ -11,6 +34,10 @@ void TBitmap::Native::EndDrawing() {
     SelectObject(dc, previous);
     DeleteDC(dc);
     dc = nullptr;
+    if (seeThrough) {
+        GdiFlush();
+        MakeTransparent(pixels, pixels + Scaled(width) * Scaled(height));
+    }
 }
 
 TBitmap::TBitmap() : native_(std::make_unique<Native>()), canvas_(std::make_unique<TCanvas>()) {
@@ -19,32 +46,47 @@ TBitmap::TBitmap() : native_(std::make_unique<Native>()), canvas_(std::make_uniq
 
 TBitmap::~TBitmap() {
     native_->EndDrawing();
-    if (native_->handle)
+    if (native_->handle && !native_->builtIn)
         DeleteObject(native_->handle);
 }
 
 namespace {
 
-void Replace(TBitmap::Native& picture, HBITMAP handle, int width, int height, bool seeThrough) {
+void Replace(TBitmap::Native& picture, HBITMAP handle, int width, int height) {
     picture.EndDrawing();
-    if (picture.handle)
+    if (picture.handle && !picture.builtIn)
         DeleteObject(picture.handle);
     picture.handle = handle;
     picture.width = width;
     picture.height = height;
-    picture.seeThrough = seeThrough;
+    picture.builtIn = false;
+    picture.seeThrough = false;
+    picture.pixels = nullptr;
+}
+
+// Loading a picture costs more than drawing it, and the built-in ones never
+// change: each is loaded once and then shared.
+HBITMAP BuiltInPicture(const String& name) {
+    static std::map<String, HBITMAP> loaded;
+    auto picture = loaded.find(name);
+    if (picture == loaded.end())
+        picture = loaded.emplace(name, static_cast<HBITMAP>(LoadImageW(
+                                           NativeInstance(), Wide(name).c_str(), IMAGE_BITMAP, 0,
+                                           0, LR_CREATEDIBSECTION)))
+                      .first;
+    return picture->second;
 }
 
 } // namespace
 
 void TBitmap::LoadFromResourceName(const String& name) {
-    const auto picture = static_cast<HBITMAP>(LoadImageW(NativeInstance(), Wide(name).c_str(),
-                                                         IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    const HBITMAP picture = BuiltInPicture(name);
     if (!picture)
         throw Exception("The picture \"" + name + "\" is not built into the program.");
     BITMAP size = {};
     GetObjectW(picture, sizeof(size), &size);
-    Replace(*native_, picture, size.bmWidth, size.bmHeight, false);
+    Replace(*native_, picture, size.bmWidth, size.bmHeight);
+    native_->builtIn = true;
 }
 
 void TBitmap::SetSize(int width, int height) {
@@ -60,12 +102,11 @@ void TBitmap::SetSize(int width, int height) {
     const HBITMAP picture = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!picture)
         throw Exception("A picture of that size could not be made.");
-    const DWORD key = static_cast<DWORD>(GetRValue(SeeThroughKey)) << 16 |
-                      GetGValue(SeeThroughKey) << 8 | GetBValue(SeeThroughKey);
-    auto* pixel = static_cast<DWORD*>(bits);
-    for (auto* end = pixel + Scaled(width) * Scaled(height); pixel != end; ++pixel)
-        *pixel = key;
-    Replace(*native_, picture, width, height, true);
+    auto* pixels = static_cast<DWORD*>(bits);
+    std::fill(pixels, pixels + Scaled(width) * Scaled(height), KeyPixel());
+    Replace(*native_, picture, width, height);
+    native_->seeThrough = true;
+    native_->pixels = pixels;
 }
 
 bool TBitmap::Empty() const {
@@ -82,7 +123,11 @@ int TBitmap::Height() const {
 TCanvas* TBitmap::Canvas() {
     if (Empty())
         throw Exception("A picture can be drawn on only once it has a size.");
+    if (native_->builtIn)
+        throw Exception("A built-in picture cannot be drawn on.");
     if (!native_->dc) {
+        if (native_->seeThrough)
+            MakeKeyed(native_->pixels, native_->pixels + Scaled(native_->width) * Scaled(native_->height));
         native_->dc = CreateCompatibleDC(nullptr);
         native_->previous = SelectObject(native_->dc, native_->handle);
         if (native_->seeThrough)

@@ -5,6 +5,8 @@
 #include "platform/win32/native.h"
 
 #include <climits>
+#include <map>
+#include <tuple>
 #include <vector>
 
 // The layer's name, not the API's narrow or wide variant.
@@ -61,6 +63,44 @@ template <class Measure> auto MeasureText(const TCanvas::Native& canvas, Measure
     RestoreDC(screen, saved);
     ReleaseDC(nullptr, screen);
     return result;
+}
+
+// The picture as 32-bit pixels, whatever its own depth, with the key colour
+// replaced by the brush's. A built-in picture's copy is made once for each
+// key and brush and kept, as the picture itself is.
+HBITMAP KeyedCopy(HDC dc, const TBitmap::Native& picture, COLORREF key, COLORREF brush) {
+    using CopyName = std::tuple<HBITMAP, COLORREF, COLORREF>;
+    static std::map<CopyName, HBITMAP> keptCopies;
+    const CopyName name{picture.handle, key, brush};
+    if (picture.builtIn)
+        if (const auto kept = keptCopies.find(name); kept != keptCopies.end())
+            return kept->second;
+
+    BITMAP size = {};
+    GetObjectW(picture.handle, sizeof(size), &size);
+    BITMAPINFO format = {};
+    format.bmiHeader.biSize = sizeof(format.bmiHeader);
+    format.bmiHeader.biWidth = size.bmWidth;
+    format.bmiHeader.biHeight = -size.bmHeight;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HBITMAP copy = CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!copy)
+        throw Exception("The picture could not be copied.");
+    GetDIBits(dc, picture.handle, 0, static_cast<UINT>(size.bmHeight), bits, &format,
+              DIB_RGB_COLORS);
+    const auto toPixel = [](COLORREF color) {
+        return static_cast<DWORD>(GetRValue(color)) << 16 | GetGValue(color) << 8 | GetBValue(color);
+    };
+    auto* pixel = static_cast<DWORD*>(bits);
+    for (auto* end = pixel + size.bmWidth * size.bmHeight; pixel != end; ++pixel)
+        if ((*pixel & 0xFFFFFF) == toPixel(key))
+            *pixel = toPixel(brush);
+    if (picture.builtIn)
+        keptCopies.emplace(name, copy);
+    return copy;
 }
 
 } // namespace
@@ -134,10 +174,11 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
     const HDC source = CreateCompatibleDC(dc);
     const HGDIOBJ previous = SelectObject(source, picture.handle);
     // The picture is in screen pixels, the target in the layer's.
-    if (picture.seeThrough)
-        TransparentBlt(dc, x, y, bitmap.Width(), bitmap.Height(), source, 0, 0, size.bmWidth,
-                       size.bmHeight, SeeThroughKey);
-    else
+    if (picture.seeThrough) {
+        const BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        AlphaBlend(dc, x, y, bitmap.Width(), bitmap.Height(), source, 0, 0, size.bmWidth,
+                   size.bmHeight, blend);
+    } else
         StretchBlt(dc, x, y, bitmap.Width(), bitmap.Height(), source, 0, 0, size.bmWidth,
                    size.bmHeight, SRCCOPY);
     SelectObject(source, previous);
@@ -149,41 +190,15 @@ void TCanvas::BrushCopy(const TRect& destination, const TBitmap& bitmap, const T
     const HDC dc = Context(*this);
     TBitmap::Native& picture = bitmap.NativeData();
     picture.EndDrawing();
-    BITMAP size = {};
-    GetObjectW(picture.handle, sizeof(size), &size);
-
-    // The picture as 32-bit pixels, whatever its own depth, with the key
-    // colour replaced by the brush's.
-    BITMAPINFO format = {};
-    format.bmiHeader.biSize = sizeof(format.bmiHeader);
-    format.bmiHeader.biWidth = size.bmWidth;
-    format.bmiHeader.biHeight = -size.bmHeight;
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    const HBITMAP copy = CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!copy)
-        throw Exception("The picture could not be copied.");
-    GetDIBits(dc, picture.handle, 0, static_cast<UINT>(size.bmHeight), bits, &format,
-              DIB_RGB_COLORS);
-    const auto toPixel = [](COLORREF color) {
-        return static_cast<DWORD>(GetRValue(color)) << 16 | GetGValue(color) << 8 | GetBValue(color);
-    };
-    const DWORD key = toPixel(NativeColor(keyColor));
-    const DWORD brush = toPixel(NativeColor(Brush.Color));
-    auto* pixel = static_cast<DWORD*>(bits);
-    for (auto* end = pixel + size.bmWidth * size.bmHeight; pixel != end; ++pixel)
-        if ((*pixel & 0xFFFFFF) == key)
-            *pixel = brush;
-
+    const HBITMAP copy = KeyedCopy(dc, picture, NativeColor(keyColor), NativeColor(Brush.Color));
     const HDC copyContext = CreateCompatibleDC(dc);
     const HGDIOBJ previous = SelectObject(copyContext, copy);
     StretchBlt(dc, destination.Left, destination.Top, destination.Width(), destination.Height(),
                copyContext, source.Left, source.Top, source.Width(), source.Height(), SRCCOPY);
     SelectObject(copyContext, previous);
     DeleteDC(copyContext);
-    DeleteObject(copy);
+    if (!picture.builtIn)
+        DeleteObject(copy);
 }
 
 TColor TCanvas::Pixel(int x, int y) const {

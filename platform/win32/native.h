@@ -67,12 +67,16 @@ public:
     void EndDrawing();
 
     HBITMAP handle = nullptr;
+    // A built-in picture is loaded once per process and shared, never freed.
+    bool builtIn = false;
     // The size in layer pixels; a see-through picture has more screen pixels
     // on a desktop of more than 96 dots per inch.
     int width = 0;
     int height = 0;
-    // Pixels never drawn on a see-through picture keep the key colour below.
+    // A see-through picture: while drawn on, pixels never drawn keep the key
+    // colour below; once drawn, they are made transparent for alpha blending.
     bool seeThrough = false;
+    DWORD* pixels = nullptr;
     HDC dc = nullptr;
     HGDIOBJ previous = nullptr;
     TCanvas::Native* canvas = nullptr;

@@ -1,0 +1,76 @@
+// The result screen's paint handler under GDI, per call: the window driven
+// to its result by its own handlers, then painted into a window-sized bitmap
+// as it would be into the window. Medians of five runs of 2,000 paints.
+
+#include "questionnaire/test_content.h"
+#include "ui/main_window.h"
+
+#include "platform/application.h"
+#include "platform/canvas.h"
+#include "platform/radio_button.h"
+#include "platform/win32/native.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double Now() {
+    LARGE_INTEGER counter;
+    LARGE_INTEGER frequency;
+    QueryPerformanceCounter(&counter);
+    QueryPerformanceFrequency(&frequency);
+    return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+} // namespace
+
+int main() {
+    constexpr int Runs = 5;
+    constexpr int PaintsPerRun = 2000;
+    Application->Initialize();
+    TForm1 form(nullptr);
+    Form1 = &form;
+    form.Button1Click(nullptr);
+    for (int questionNo = 1; questionNo <= QuestionCount; ++questionNo) {
+        form.RadioButton3->SetChecked(true);
+        form.Button1Click(nullptr);
+    }
+
+    // A 32-bit picture in memory, as the window's own surface is.
+    const HDC screen = GetDC(nullptr);
+    const HDC surface = CreateCompatibleDC(screen);
+    BITMAPINFO format = {};
+    format.bmiHeader.biSize = sizeof(format.bmiHeader);
+    format.bmiHeader.biWidth = Scaled(form.ClientWidth());
+    format.bmiHeader.biHeight = -Scaled(form.ClientHeight());
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HBITMAP pixels = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ previous = SelectObject(surface, pixels);
+    ScaleDrawing(surface);
+    TCanvas::Native& canvas = form.Canvas()->NativeData();
+    canvas.dc = surface;
+
+    std::vector<double> perPaint;
+    for (int run = 0; run < Runs; ++run) {
+        const double begin = Now();
+        for (int paint = 0; paint < PaintsPerRun; ++paint)
+            form.FormPaint(nullptr);
+        GdiFlush();
+        perPaint.push_back((Now() - begin) / PaintsPerRun);
+    }
+    canvas.dc = nullptr;
+    SelectObject(surface, previous);
+    DeleteObject(pixels);
+    DeleteDC(surface);
+    ReleaseDC(nullptr, screen);
+
+    std::sort(perPaint.begin(), perPaint.end());
+    std::printf("result paint (GDI) median %.3f ms per call (%.3f-%.3f), %d runs of %d paints\n",
+                perPaint[Runs / 2], perPaint.front(), perPaint.back(), Runs, PaintsPerRun);
+    return 0;
+}

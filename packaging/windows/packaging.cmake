@@ -1,1 +1,47 @@
 # The Windows installer and the portable archive.
+# The program is one self-contained executable: it is all that is installed.
+install(TARGETS kvornel RUNTIME DESTINATION .)
+
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(KVORNEL_WINDOWS_ARCH win64)
+    set(CPACK_KVORNEL_NSIS_TARGET amd64-unicode)
+    set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+else()
+    set(KVORNEL_WINDOWS_ARCH win32)
+    set(CPACK_KVORNEL_NSIS_TARGET x86-unicode)
+    set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES")
+endif()
+
+set(CPACK_GENERATOR NSIS ZIP)
+# The values reach CPack as written here: the installer script's backslashes
+# and dollars need no second escaping.
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_PACKAGE_NAME kvornel)
+set(CPACK_PACKAGE_VENDOR "Kvornel maintainers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "self-confidence questionnaire in Russian")
+set(CPACK_PACKAGE_FILE_NAME kvornel-${PROJECT_VERSION}-${KVORNEL_WINDOWS_ARCH})
+# The folder and the registry key stay in Latin letters, so that scripts,
+# command lines and tools that are not Unicode-aware can name them; what the
+# user reads (the Start menu, Programs and Features) is in Russian.
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Kvornel)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Kvornel)
+
+# Our copy of the installer script template: CPack's own has no place for the
+# installer's architecture.
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+set(CPACK_NSIS_PACKAGE_NAME "Кворнел")
+set(CPACK_NSIS_DISPLAY_NAME "Кворнел")
+# The shortcut is written here rather than from CPACK_PACKAGE_EXECUTABLES,
+# which would point it at a subfolder ("bin" or ".") of the program's folder.
+# The executable carries the same icon as its first icon resource.
+set(CPACK_NSIS_CREATE_ICONS_EXTRA
+    "  CreateShortCut '$SMPROGRAMS\\$STARTMENU_FOLDER\\Кворнел.lnk' '$INSTDIR\\kvornel.exe' '' '$INSTDIR\\kvornel.exe' 0")
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "  Delete '$SMPROGRAMS\\$MUI_TEMP\\Кворнел.lnk'")
+set(CPACK_NSIS_INSTALLED_ICON_NAME kvornel.exe)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/resources/mainicon.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_BINARY_DIR}/resources/mainicon.ico)
+# Installing over an older version removes it first, so nothing of it stays.
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+
+include(CPack)

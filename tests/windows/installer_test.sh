@@ -1,0 +1,200 @@
+#!/usr/bin/env bash
+# Packs the Windows build as its users get it and tries both packages under
+# Wine: the installer installs silently, the program starts from its Start-menu
+# shortcut and closes cleanly, the uninstaller takes away all the installer
+# put there, and the portable archive holds the same program.
+# Usage: installer_test.sh <x86_64 Windows build folder> (kvornel.exe built)
+set -euo pipefail
+build=$(cd "$1" && pwd)
+# The 64-bit loader and its server: this machine cannot run 32-bit programs.
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+work=$(mktemp -d)
+
+passes=0
+failures=0
+pass() { echo "PASS: $*"; passes=$((passes + 1)); }
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+summary() { echo "$passes passed, $failures failed"; }
+# A step the rest cannot do without.
+fatal() {
+    fail "$*"
+    summary
+    exit 1
+}
+# Polls a command for up to $1 seconds.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.2
+    done
+}
+
+# Packing rewrites the build folder's record of the last install; the user's
+# own record is put back at the end.
+manifest=$build/install_manifest.txt
+[[ -f "$manifest" ]] && cp -p "$manifest" "$work/install_manifest.txt"
+cleanup() {
+    if [[ -n "${WINEPREFIX:-}" && -d "$WINEPREFIX" ]]; then
+        timeout 30 "$wineserver" -k 2>/dev/null || true
+    fi
+    [[ -n "${XVFB_PID:-}" ]] && { stop_x_session || true; }
+    if [[ -f "$work/install_manifest.txt" ]]; then
+        cp -p "$work/install_manifest.txt" "$manifest"
+    else
+        rm -f "$manifest"
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The packages come from what the build made, so they hold the tested binary.
+[[ -f "$build/kvornel.exe" && -f "$build/CPackConfig.cmake" ]] ||
+    fatal "$build holds no built kvornel.exe and CPackConfig.cmake"
+if ! cpack -G 'NSIS;ZIP' --config "$build/CPackConfig.cmake" -B "$work/packages" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    fatal "cpack failed"
+fi
+installer=$(find "$work/packages" -maxdepth 1 -name 'kvornel-*-win64.exe')
+archive=$(find "$work/packages" -maxdepth 1 -name 'kvornel-*-win64.zip')
+[[ -f "$installer" && -f "$archive" ]] ||
+    fatal "cpack made no kvornel-<version>-win64.exe and .zip: $(ls "$work/packages")"
+name=$(basename "$installer" .exe)
+version=${name#kvornel-}
+version=${version%-win64}
+pass "cpack made $name.exe ($(stat -c %s "$installer") bytes) and $name.zip ($(stat -c %s "$archive") bytes)"
+# Where 32-bit programs cannot run, a 32-bit installer stub would not start.
+kind=$(file -b "$installer")
+[[ "$kind" == "PE32+ executable (GUI) x86-64"* ]] && pass "the installer is a 64-bit program" ||
+    fail "the installer is $kind"
+
+# The portable archive: the program in a folder named as the archive.
+listing=$(unzip -Z1 "$archive" | grep -v '/$' || true)
+if [[ "$listing" == "$name/kvornel.exe" ]]; then
+    pass "the zip holds $listing and nothing else"
+else
+    fail "the zip holds: $listing"
+fi
+if unzip -p "$archive" "$name/kvornel.exe" | cmp -s - "$build/kvornel.exe"; then
+    pass "the zip's kvornel.exe is the built one"
+else
+    fail "the zip's kvornel.exe differs from the built one"
+fi
+
+# A fresh private Windows. Wine would otherwise add the Start-menu entries to
+# the user's desktop menus and offer to download Mono and Gecko.
+export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES='winemenubuilder.exe=d;mscoree=d;mshtml=d'
+export XDG_DATA_HOME=$work/xdg-data XDG_CONFIG_HOME=$work/xdg-config
+timeout 120 "$wine" wineboot -i >"$work/wineboot.log" 2>&1 ||
+    { cat "$work/wineboot.log"; fatal "wineboot -i failed"; }
+drive_c=$WINEPREFIX/drive_c
+[[ -d "$drive_c/windows/system32" ]] || fatal "wineboot made no Windows folder"
+
+source "$(dirname "$0")/../app/x_session.sh"
+start_x_session
+trap cleanup EXIT
+
+# The registry as Windows keeps it: reg export writes UTF-16, whatever the
+# console's code page, so the Russian names come through.
+registry_values() {
+    local file=$work/export.reg
+    rm -f "$file"
+    timeout 60 "$wine" reg export "$1" "Z:$file" /y >/dev/null 2>&1 || return 1
+    iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r'
+}
+# A string value of an export, its backslash escapes undone.
+registry_value() { sed -n "s/^\"$2\"=\"\\(.*\\)\"\$/\\1/p" <<<"$1" | sed 's/\\\(.\)/\1/g'; }
+registry_has_key() { timeout 60 "$wine" reg query "$1" >/dev/null 2>&1; }
+
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kvornel'
+vendor_key='HKLM\Software\Kvornel maintainers'
+program_folder=$drive_c/Program\ Files/Kvornel
+menu_folder=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Кворнел
+shortcut=$menu_folder/Кворнел.lnk
+
+# Silent install. The installer waits for its own work, so wine returns when
+# it is done.
+status=0
+timeout 120 "$wine" "$installer" /S >"$work/install.log" 2>&1 || status=$?
+[[ $status -eq 0 ]] && pass "the installer ran silently, exit code 0" ||
+    fail "the installer's exit code is $status: $(cat "$work/install.log")"
+installed=$(cd "$program_folder" 2>/dev/null && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ' || true)
+[[ "$installed" == "Uninstall.exe kvornel.exe " ]] &&
+    pass "Program Files\\Kvornel holds kvornel.exe and Uninstall.exe" ||
+    fail "Program Files\\Kvornel holds: ${installed:-nothing}"
+cmp -s "$program_folder/kvornel.exe" "$build/kvornel.exe" &&
+    pass "the installed kvornel.exe is the built one" || fail "the installed kvornel.exe is not the built one"
+[[ -f "$shortcut" ]] && pass "the Start menu has Кворнел\\Кворнел.lnk" ||
+    fail "no Start-menu shortcut; the Start menu holds: $(find "$drive_c/ProgramData/Microsoft/Windows/Start Menu" | tr '\n' ' ')"
+
+values=$(registry_values "$uninstall_key" || true)
+if [[ -z "$values" ]]; then
+    fail "no uninstall entry $uninstall_key"
+else
+    check_value() {
+        local value
+        value=$(registry_value "$values" "$1")
+        [[ "$value" == "$2" ]] && pass "Programs and Features: $1 is $value" ||
+            fail "Programs and Features: $1 is '$value', not '$2'"
+    }
+    check_value DisplayName 'Кворнел'
+    check_value Publisher 'Kvornel maintainers'
+    check_value DisplayVersion "$version"
+    check_value DisplayIcon 'C:\Program Files\Kvornel\kvornel.exe'
+    check_value UninstallString '"C:\Program Files\Kvornel\Uninstall.exe"'
+fi
+registry_has_key "$vendor_key" && pass "the installer keeps its folder under $vendor_key" ||
+    fail "no $vendor_key"
+
+# The program, started as a user would, from its shortcut; start /wait ends
+# with the program's exit code.
+"$wine" start /wait /unix "$shortcut" >"$work/program.log" 2>&1 &
+launcher=$!
+find_window() {
+    WINDOW=$(xdotool search --onlyvisible --name 'Кворнел' 2>/dev/null | head -n 1 || true)
+    [[ -n "$WINDOW" ]]
+}
+if wait_until 60 find_window; then
+    title=$(xdotool getwindowname "$WINDOW" 2>/dev/null || true)
+    [[ "$title" == "Кворнел" ]] && pass "the shortcut opened a window titled $title" ||
+        fail "the shortcut opened a window titled '$title'"
+    window_pid=$(xdotool getwindowpid "$WINDOW" 2>/dev/null || true)
+    command=$(tr '\0' ' ' <"/proc/${window_pid:-0}/cmdline" 2>/dev/null || true)
+    [[ "$command" == 'C:\Program Files\Kvornel\kvornel.exe'* ]] &&
+        pass "the window belongs to the installed C:\\Program Files\\Kvornel\\kvornel.exe" ||
+        fail "the window belongs to '$command'"
+    wmctrl -i -c "$WINDOW" || true
+    if wait_until 30 eval '! kill -0 $launcher 2>/dev/null'; then
+        status=0
+        wait "$launcher" || status=$?
+        [[ $status -eq 0 ]] && pass "closing the window ended the program with exit code 0" ||
+            fail "closing the window ended the program with exit code $status: $(cat "$work/program.log")"
+    else
+        fail "the program still runs 30 s after its window was closed"
+    fi
+else
+    fail "no window titled Кворнел within 60 s of starting the shortcut: $(cat "$work/program.log")"
+fi
+
+# Silent uninstall. The uninstaller copies itself to the temporary folder and
+# returns at once, so the state is polled for.
+status=0
+timeout 60 "$wine" "$program_folder/Uninstall.exe" /S >"$work/uninstall.log" 2>&1 || status=$?
+[[ $status -eq 0 ]] && pass "the uninstaller started silently, exit code 0" ||
+    fail "the uninstaller's exit code is $status: $(cat "$work/uninstall.log")"
+if wait_until 60 eval '[[ ! -e "$program_folder" && ! -e "$menu_folder" ]]'; then
+    pass "the uninstaller removed Program Files\\Kvornel and the Start-menu folder"
+else
+    fail "after 60 s the uninstaller left: $(find "$program_folder" "$menu_folder" 2>/dev/null | tr '\n' ' ')"
+fi
+# The registry keys go last: wait for every process of this Windows to end.
+timeout 60 "$wineserver" -w || fail "the uninstaller still runs after 60 s"
+registry_has_key "$uninstall_key" && fail "the uninstall entry $uninstall_key is still there" ||
+    pass "the uninstall entry is gone from Programs and Features"
+registry_has_key "$vendor_key" && fail "$vendor_key is still there" || pass "$vendor_key is gone"
+
+summary
+((failures == 0))

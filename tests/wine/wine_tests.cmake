@@ -39,3 +39,8 @@ list(APPEND KVORNEL_WINE_TESTS test_wine_end_to_end)
 # One Wine program at a time: they share the prefix and its server.
 set_tests_properties(${KVORNEL_WINE_TESTS} PROPERTIES
     FIXTURES_REQUIRED wine RESOURCE_LOCK wine_prefix TIMEOUT 300)
+
+# The installer and the portable archive, on a Wine prefix of their own.
+add_test(NAME test_wine_installer
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/installer_test.sh ${KVORNEL_WINDOWS_64})
+set_tests_properties(test_wine_installer PROPERTIES TIMEOUT 600 RESOURCE_LOCK wine_prefix)

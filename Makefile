@@ -2,21 +2,26 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps sanitize screenshots references package bench clean
+.PHONY: run test build deps deps-program sanitize screenshots references package bench clean
 
-run: build
+# The program alone: its own packages and target, no tests or benchmarks. A
+# new build folder is set up without them; one that has them keeps them.
+run: deps-program
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release \
+	    $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DKVORNEL_BUILD_TESTS=OFF)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target kvornel
 	@scripts/run.sh $(BUILD_DIR)/kvornel
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKVORNEL_BUILD_TESTS=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
-	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKVORNEL_SANITIZE=ON
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKVORNEL_SANITIZE=ON -DKVORNEL_BUILD_TESTS=ON
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j $(JOBS)
 
@@ -37,13 +42,16 @@ package: build
 # unless told otherwise.
 BENCH_DIR ?= $(BUILD_DIR)
 bench: deps
-	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DKVORNEL_BUILD_TESTS=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target kvornel_bench kvornel_bench_startup
 	$(BENCH_DIR)/bench/kvornel_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	$(BENCH_DIR)/bench/kvornel_bench_startup
 
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh --all
+
+deps-program:
+	@scripts/install-deps.sh --program
 
 clean:
 	rm -rf $(BUILD_DIR) build-sanitize

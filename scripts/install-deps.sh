@@ -20,7 +20,7 @@ program_packages=(
 test_packages=(
   pkg-config qt6-base-private-dev locales
   xvfb xdotool wmctrl x11-utils openbox imagemagick librsvg2-bin
-  desktop-file-utils appstream dpkg-dev lintian man-db
+  desktop-file-utils appstream libxml2-utils dpkg-dev lintian man-db
   libbenchmark-dev libxcb1-dev
 )
 

@@ -25,8 +25,12 @@ install(CODE "
             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/kvornel\"
             COMMAND_ERROR_IS_FATAL ANY)
     endif()")
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/${KVORNEL_APP_ID}.desktop
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(CODE "
+    set(KVORNEL_ENTRY_SOURCE \"${CMAKE_CURRENT_LIST_DIR}/${KVORNEL_APP_ID}.desktop\")
+    set(KVORNEL_ENTRY_BUILT \"${KVORNEL_PACKAGING_OUTPUT}/installed/${KVORNEL_APP_ID}.desktop\")
+    set(KVORNEL_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+    set(KVORNEL_DATADIR \"${CMAKE_INSTALL_DATADIR}\")
+    include(\"${CMAKE_CURRENT_LIST_DIR}/desktop_entry.cmake\")")
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${KVORNEL_APP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 

@@ -64,9 +64,36 @@ status=$?
 [[ $status -eq 0 && -z "$report" ]] && pass "desktop-file-validate has nothing to say" ||
     fail "desktop-file-validate (exit $status): $report"
 entry_value() { sed -n "s/^$1=//p" "$entry"; }
+# Exec and TryExec give the installed program's full path, so the menu starts
+# it from a prefix whose bin/ is not on PATH yet.
 command=$(entry_value Exec)
-[[ -x "$prefix/bin/${command%% *}" ]] && pass "Exec=$command is the installed program" ||
-    fail "Exec=$command names no installed program"
+[[ "$command" == "$prefix/bin/kvornel" && -x "$command" ]] && pass "Exec=$command is the installed program" ||
+    fail "Exec=$command is not the installed program $prefix/bin/kvornel"
+[[ "$(entry_value TryExec)" == "$prefix/bin/kvornel" ]] && pass "TryExec is the installed program" ||
+    fail "TryExec=$(entry_value TryExec) is not the installed program $prefix/bin/kvornel"
+# A prefix with characters the entry's Exec must quote and escape: the entry
+# stays valid and its Exec, read as the desktop entry rules say, is the program.
+# (CMake itself cannot install into a path with a backslash.)
+unquoted_exec() {
+    local value=${1//\\\\/\\}
+    if [[ "$value" == \"*\" ]]; then
+        value=$(sed 's/\\\(["`$\\]\)/\1/g' <<<"${value:1:${#value}-2}")
+    fi
+    echo "$value"
+}
+for name in 'with space' 'a$b"c`d'; do
+    odd_prefix=$work/$name
+    if cmake --install "$build" --prefix "$odd_prefix" >"$work/install.log" 2>&1; then
+        odd_entry=$odd_prefix/share/applications/$app_id.desktop
+        report=$(desktop-file-validate "$odd_entry" 2>&1)
+        value=$(sed -n 's/^Exec=//p' "$odd_entry")
+        [[ -z "$report" && "$(unquoted_exec "$value")" == "$odd_prefix/bin/kvornel" ]] &&
+            pass "in the prefix '$name' the entry is valid and runs the installed program" ||
+            fail "in the prefix '$name' Exec=$value reads as '$(unquoted_exec "$value")'; validation: $report"
+    else
+        fail "cmake --install into '$name' failed: $(cat "$work/install.log")"
+    fi
+done
 icon_name=$(entry_value Icon)
 [[ -f "$prefix/share/icons/hicolor/32x32/apps/$icon_name.png" ]] &&
     pass "Icon=$icon_name is in the hicolor theme" || fail "Icon=$icon_name is not in the hicolor theme"
@@ -141,7 +168,7 @@ launchable=$(metainfo_value '/component/launchable[@type="desktop-id"]')
 [[ "$launchable" == "$(basename "$entry")" ]] && pass "the metadata launches $launchable, the installed entry" ||
     fail "the metadata launches '$launchable', the entry is $(basename "$entry")"
 binary=$(metainfo_value /component/provides/binary)
-[[ "$binary" == "$command" ]] && pass "the metadata provides $binary, the entry's Exec" ||
+[[ "$binary" == "$(basename "$command")" ]] && pass "the metadata provides $binary, the entry's Exec" ||
     fail "the metadata provides '$binary', the entry runs '$command'"
 
 # The manual page is found by man and formats without a warning.

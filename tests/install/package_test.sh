@@ -57,6 +57,11 @@ grep -q '__stack_chk_fail' <(readelf --dyn-syms --wide "$program") &&
 ! grep -qE '\] \.(symtab|debug_)' <<<"$headers" && pass "the program is stripped" ||
     fail "the program keeps $(grep -oE '\] \.(symtab|debug_[a-z]+)' <<<"$headers" | tr -d '] ' | tr '\n' ' ')"
 
+# The packaged menu entry starts the packaged program.
+packaged_exec=$(sed -n 's/^Exec=//p' "$work/root/usr/share/applications/org.kvornel.Kvornel.desktop")
+[[ "$packaged_exec" == /usr/bin/kvornel ]] && pass "the packaged entry runs /usr/bin/kvornel" ||
+    fail "the packaged entry runs '$packaged_exec', not /usr/bin/kvornel"
+
 # One maintainer everywhere, with an address that is not a placeholder.
 maintainer=$(dpkg-deb -f "$package" Maintainer)
 changelog_maintainer=$(dpkg-parsechangelog -l "$source_dir/packaging/changelog" -S Maintainer)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reaches the Qt objects behind the platform's classes. For the platform layer
 // itself and for tests; the program never includes it.

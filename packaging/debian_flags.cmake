@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Hardens every binary with the flags Debian's own packages are built with, as
 # dpkg-buildflags gives them with all hardening features on: stack protector,
 # fortified functions, format checks, full RELRO and immediate binding. The

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run at install time: installs the desktop entry with Exec and TryExec set to
 # the installed program's full path, so that the menu starts it from any
 # prefix at once, ~/.local before ~/.local/bin is on PATH included.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program as a desktop application and builds its Debian package.
 # Only the program and what a desktop and a distribution look for beside it
 # are installed: its desktop entry, AppStream metadata, icons, manual page,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing.
 #
 #   scripts/install-deps.sh --program   what building and running the program needs (make run)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times a fresh clone to the program's first window: clones this repository's
 # checked-out commit into a new folder, runs `make run` there in a private
 # Xvfb and stops the clock when the window is mapped. The Debian packages stay

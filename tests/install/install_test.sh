@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program as a user would, into a prefix and as a Debian package,
 # and starts the installed copy: a desktop must find the program, its entry
 # and its icon, and the package must say what it needs to run.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a distribution would judge it: lintian finds nothing,
 # the binary is hardened and stripped, and the maintainer, the versions and
 # the dates agree wherever the package and the sources state them.

@@ -30,6 +30,12 @@ for _ in $(seq 100); do
 done
 [[ -s "$display_file" ]] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(cat "$display_file")"
+# The server answers before the clock starts, or the measurement is void.
+for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb on $DISPLAY does not answer" >&2; exit 1; }
 
 start=$(date +%s.%N)
 git clone -q "$source_dir" "$work/kvornel"

@@ -1,22 +1,29 @@
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands of the README. Both install what is missing first.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps sanitize screenshots references package bench windows clean
+.PHONY: run test build deps deps-program sanitize screenshots references package bench windows clean
 
-run: build
+# The program alone: its own packages and target, no tests or benchmarks. A
+# new build folder is set up without them; one that has them keeps them.
+run: deps-program
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release \
+	    $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DKVORNEL_BUILD_TESTS=OFF)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target kvornel
 	@scripts/run.sh $(BUILD_DIR)/kvornel
 
 test: build windows
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKVORNEL_BUILD_TESTS=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
-	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKVORNEL_SANITIZE=ON -DKVORNEL_WINDOWS_TESTS=OFF
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKVORNEL_SANITIZE=ON -DKVORNEL_BUILD_TESTS=ON -DKVORNEL_WINDOWS_TESTS=OFF
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j $(JOBS)
 
@@ -36,11 +43,12 @@ package: build
 # Qt window in a private Xvfb. Release build in BENCH_DIR, the build folder
 # unless told otherwise.
 BENCH_DIR ?= $(BUILD_DIR)
-bench: deps
-	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release
+bench: deps windows
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DKVORNEL_BUILD_TESTS=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target kvornel_bench kvornel_bench_startup
 	$(BENCH_DIR)/bench/kvornel_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	$(BENCH_DIR)/bench/kvornel_bench_startup
+	bench/windows/run.sh $(WINDOWS_DIR)/x86_64
 
 # The native Windows program, cross-built for 64 and 32 bits, each with its
 # installer and portable archive. The Linux build's tests run it under Wine.
@@ -53,7 +61,10 @@ windows: deps
 	done
 
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh --all
+
+deps-program:
+	@scripts/install-deps.sh --program
 
 clean:
 	rm -rf $(BUILD_DIR) build-sanitize

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result screen's paint handler alone, drawing into an image of the
 // window's size as it would into the window.
 

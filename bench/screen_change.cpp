@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One screen change as a person makes it: the press of "Дальше" until the
 // window shows the next statement.
 

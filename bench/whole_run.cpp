@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole test through real clicks: "Начать", then an option and "Дальше" for
 // each of the thirty statements, until the result is painted. After each click
 // the pending events run, and with them the paints that the click asked for,

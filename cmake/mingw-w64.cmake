@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds for Windows with Debian's MinGW-w64. Included by the
 # toolchain file of each target, which sets KVORNEL_MINGW_TARGET first.
 set(CMAKE_SYSTEM_NAME Windows)

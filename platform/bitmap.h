@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture in memory: one of the pictures built into the program, or an
 // empty see-through one to draw on and copy onto a window later.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing surface of a window, with the drawing rules of the original
 // desktop: boxes whose right and bottom edges are exclusive, arcs drawn

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the program's event handlers so that no exception ever reaches Qt's
 // event loop: a failure is shown in the error box and the loop goes on.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A top-level window: caption, client size, colour, font, border, icon, and a
 // paint event with a drawing surface.

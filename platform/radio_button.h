@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One option of a group: the radio buttons of a window form one group, in
 // which at most one is checked.

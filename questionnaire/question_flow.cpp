@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test's flow: "Начать" starts it, each "Дальше" scores the answer on screen
 // and shows the next statement, the thirtieth shows the result.
 

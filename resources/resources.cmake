@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Texts, pictures and the icon, compiled into the program as data and found
 # by the names the program asks for. Included from the top-level list, so
 # that the aliases apply where the resources are added.

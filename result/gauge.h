@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The result scale: a thick quarter circle in coloured bands from 0 to 120
 // points, and the round marker that carries the score.

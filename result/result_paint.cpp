@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result screen, drawn whole on every paint from the score that the
 // hidden Label1 carries.
 

@@ -1,19 +1,41 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program, the tests and the
-# benchmarks need.
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Debian packages that are missing.
+#
+#   scripts/install-deps.sh --program   what building and running the program needs (make run)
+#   scripts/install-deps.sh [--all]     that, and what the tests, the benchmarks and
+#                                       the package checks need (make test)
+#
 # Idempotent: when everything is present it installs nothing and needs no network.
 set -euo pipefail
 
-packages=(
-  cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
-  fonts-liberation2 locales
-  xvfb xdotool wmctrl x11-utils openbox imagemagick
-  desktop-file-utils dpkg-dev
+# Building the program and running it: the compiler and CMake, Qt's Widgets with
+# its moc and rcc, the X11 platform plugin and the font the design's font maps to.
+program_packages=(
+  cmake g++ make
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
+  fonts-liberation2
+)
+
+# The tests, the benchmarks, the Debian package and its checks.
+test_packages=(
+  pkg-config qt6-base-private-dev locales
+  xvfb xdotool wmctrl x11-utils openbox imagemagick librsvg2-bin
+  desktop-file-utils appstream libxml2-utils dpkg-dev lintian man-db
   libbenchmark-dev libxcb1-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   wine64 fonts-wine nsis
 )
+
+case "${1:---all}" in
+  --program) packages=("${program_packages[@]}") ;;
+  --all) packages=("${program_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [--program | --all]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one window: the intro, the thirty statements and the result
 // are three screens of it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Qt generic plugin that ends any Qt Widgets process once its first window
 // has been painted and that frame has reached the display, so that a start-up
 // can be timed from outside with no hook in the program. Loaded by

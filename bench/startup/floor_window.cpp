@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's floor for the start-up: the program's first screen as plain Qt
 // makes it, a window of the same size with nine plain controls at the same
 // places, with the same texts and font, and nothing of the program's own.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the program's start-up against the toolkit's floor: each is started
 // as a fresh process in a private Xvfb and ended by the first-frame plugin
 // once its first frame is on the screen. Both are started the same way, in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the registered benchmarks inside a Qt application, on Qt's offscreen
 // platform unless another is asked for, as the in-process tests do.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ends a Windows process at its first painted frame, without a hook in the
 // program: installed as a global hook, it is loaded into each program with a
 // window. After the first paint of a top-level window it waits until no paint

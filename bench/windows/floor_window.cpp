@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the start-up measure: a bare Win32 window of the program's
 // size, style and title, with nothing in it.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result screen's paint handler under GDI, per call: the window driven
 // to its result by its own handlers, then painted into a window-sized bitmap
 // as it would be into the window. Medians of five runs of 2,000 paints.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build's speed under Wine, in a private X server without a window
 # manager, on a prefix of its own: the GDI result paint, then the start-up of
 # the program against a bare window.

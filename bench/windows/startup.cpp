@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first painted frame of the program and of the floor, a bare
 // window, started in turn so that both meet the same machine; the medians and
 // ranges side by side.

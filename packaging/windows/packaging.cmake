@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer and the portable archive.
 # The program is one self-contained executable: it is all that is installed.
 install(TARGETS kvornel RUNTIME DESTINATION .)

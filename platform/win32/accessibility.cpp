@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <initguid.h> // defines the accessibility GUIDs in this file
 
 #include "platform/win32/accessibility.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/win32/native.h"
 
 String Narrow(const wchar_t* text, int length) {

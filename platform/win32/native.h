@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Win32 handles behind the layer's classes. For the Win32 backend itself
 // and for its tests; the program never includes it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device-independent bitmap pieces that BMP and ICO files share: the
 // 40-byte BITMAPINFOHEADER, palette entries and bottom-up rows.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program icon as an ICO file: first the drawing at its own size as a
 // 1-bit image with a mask, then larger 32-bit copies for high-DPI screens and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The icon drawing with its see-through part: the white reaching the border is
 // the background and lets the desktop show through; white closed in by the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing the generated files so that a failed run never leaves a half-written
 // one behind for the next build step to pick up.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A two-colour picture as the PBM files hold it: one flag a pixel, rows top
 // to bottom.

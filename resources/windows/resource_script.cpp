@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the Windows resource script, kvornel.rc, and the BMP and ICO files it
 // names from the data files in resources/, so that those stay the one source
 // of the texts and pictures on Windows too.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text of kvornel.rc: the string table, the pictures, the icon, the
 // version block and the manifest. Needs no Windows headers: the few

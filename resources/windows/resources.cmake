@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows resources: a host tool writes a resource script, its pictures
 # and its icon from the same data files the Qt build embeds, and windres
 # compiles it into the program.

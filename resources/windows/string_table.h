@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's texts as strings.txt lists them: one entry a line, the
 // identifier, one TAB, the UTF-8 text; lines starting with '#' are notes.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a real X server: the window as the desktop sees it, the
 # whole test once by keyboard alone and once by mouse alone, the result's disc
 # on a screenshot, and exit code 0 whenever the window is closed.

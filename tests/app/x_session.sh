@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that run the real program: a private X server with a
 # window manager, torn down when the test ends.
 

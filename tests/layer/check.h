@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small test harness for suites that must build for every backend of the
 // window layer, with no toolkit of either: named cases, checks that report

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules the program relies on from the window layer, checked through the
 // layer's own interface, so that every backend passes the same suite: how
 // options report a click, how shapes and text fall on pixels, how pictures

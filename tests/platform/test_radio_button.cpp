@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options' click rules: a click event whenever an option becomes checked,
 // by the user or by code, and never otherwise.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts fetched by number: the capacity counts characters, not bytes, and an
 // unknown number gives an empty text.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test as a person takes it: real clicks on the options and the button.
 
 #include "support/window_test.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole result screen against reference pictures kept with the tests.
 // Run with KVORNEL_WRITE_REFERENCES=1 (make references) to write them anew
 // after an intended change of the picture.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painted result, read back pixel by pixel: the disc at the score, the
 // band and its colours, the figures, the captions and the legend.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever a person clicks or types, the test stays in a sound state: many
 // fresh runs of the questionnaire under random clicks anywhere in the window
 // and random key presses, every invariant checked after every event.

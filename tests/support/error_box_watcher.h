@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads and closes every error box that opens while it lives, so that a test
 // whose action fails goes on and can say what the box said.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the main window in tests as a person would: mouse clicks on the
 // real widgets, pixels read back from the painted window.

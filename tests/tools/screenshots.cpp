@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes pictures of the three screens, rendered offscreen, for the README.
 
 #include "support/window_driver.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader gets: names for every control, news of the statement
 // and the counter, and the result in words.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // At twice the pixel density the window doubles, every text still fits, and
 // the result is drawn at the screen's own resolution, not enlarged.
 

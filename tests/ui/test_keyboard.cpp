@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test taken without a mouse: Tab, arrows, Space, Enter and the digits.
 
 #include "support/error_box_watcher.h"

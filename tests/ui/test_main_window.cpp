@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it opens: its place, size, texts, controls and keyboard order.
 
 #include "support/window_test.h"

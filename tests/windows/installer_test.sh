@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packs the Windows build as its users get it and tries both packages under
 # Wine: the installer installs silently, the program starts from its Start-menu
 # shortcut and closes cleanly, the uninstaller takes away all the installer

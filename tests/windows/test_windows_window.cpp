@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Win32 window as Windows measures and reports it: every text fits its
 // box in the window's own font, the locale asked for is the one in effect,
 // and a failure in a handler shows the error box while the program goes on.

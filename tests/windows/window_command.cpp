@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gives a window of another program a command from its system menu, as its
 // title bar's buttons do, or tells its client size as Windows sees it:
 // window_command <title> maximize|restore|close|size. Under a window manager

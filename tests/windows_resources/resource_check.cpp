@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads back what kvornel_resource_script wrote and what windres made of it,
 // with readers of its own, so that a mistake in the tool is not repeated here.
 //

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows resources made from resources/: the script kvornel_resource_script
 # writes compiles with both MinGW windres targets, every text comes back from
 # the compiled resources exactly as strings.txt has it, the pictures and the

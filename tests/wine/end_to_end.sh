@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program under Wine, as a person uses it: the window as the
 # desktop shows it, a whole test by mouse and one by keyboard alone, each
 # with its own pattern of answers, the painted result read back from the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows executables as Windows will load them: a GUI program of the
 # right machine type that imports only DLLs that come with Windows itself,
 # with its resources in place. The 32-bit one cannot run on this machine, so

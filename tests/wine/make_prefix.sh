@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A fresh Wine prefix for the tests, with the fonts Wine's own controls draw
 # with (the radio circles come from Marlett, the error box's text from Tahoma).
 set -euo pipefail

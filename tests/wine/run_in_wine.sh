@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows test program under Wine in a private X server: the test
 # program's own output and exit code are the test's.
 set -u

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that run the Windows build: Wine's 64-bit loader on the
 # tests' own prefix in the build tree. This machine's kernel runs no 32-bit
 # programs, so the 32-bit build is only inspected, never run.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build under Wine, on the tests' own prefix in the build tree,
 # made afresh on every run. Included from the Linux build's tests.
 set(KVORNEL_WINDOWS_BUILD_DIR ${PROJECT_BINARY_DIR}/windows CACHE PATH

@@ -25,7 +25,7 @@ test_packages=(
   desktop-file-utils appstream libxml2-utils dpkg-dev lintian man-db
   libbenchmark-dev libxcb1-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
-  wine64 fonts-wine nsis
+  wine64 fonts-wine nsis unzip
 )
 
 case "${1:---all}" in

@@ -29,7 +29,9 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Kvornel)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Kvornel)
 
 # Our copy of the installer script template: CPack's own has no place for the
-# installer's architecture.
+# installer's architecture. Like CMake's, it starts with a UTF-8 byte order
+# mark, which CPack keeps and without which makensis would read the Russian
+# names in the build machine's code page.
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 set(CPACK_NSIS_PACKAGE_NAME "Кворнел")
 set(CPACK_NSIS_DISPLAY_NAME "Кворнел")

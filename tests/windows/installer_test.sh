@@ -68,18 +68,22 @@ version=${name#kvornel-}
 version=${version%-win64}
 pass "cpack made $name.exe ($(stat -c %s "$installer") bytes) and $name.zip ($(stat -c %s "$archive") bytes)"
 # Where 32-bit programs cannot run, a 32-bit installer stub would not start.
-kind=$(file -b "$installer")
-[[ "$kind" == "PE32+ executable (GUI) x86-64"* ]] && pass "the installer is a 64-bit program" ||
-    fail "the installer is $kind"
+# The PE header, found at the offset stored at 0x3c, names the machine.
+pe_offset=$(od -An -tu4 -j 60 -N 4 "$installer" | tr -d ' ')
+machine=$(od -An -tx2 -j $((pe_offset + 4)) -N 2 "$installer" | tr -d ' ')
+[[ "$machine" == 8664 ]] && pass "the installer is an x86-64 program" ||
+    fail "the installer's machine type is 0x$machine, not 0x8664 (x86-64)"
 
 # The portable archive: the program in a folder named as the archive.
-listing=$(unzip -Z1 "$archive" | grep -v '/$' || true)
-if [[ "$listing" == "$name/kvornel.exe" ]]; then
-    pass "the zip holds $listing and nothing else"
+mkdir "$work/unpacked"
+(cd "$work/unpacked" && cmake -E tar xf "$archive") || fail "cmake -E tar cannot unpack the zip"
+listing=$(cd "$work/unpacked" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
+if [[ "$listing" == "$name/kvornel.exe " ]]; then
+    pass "the zip holds ${listing% } and nothing else"
 else
-    fail "the zip holds: $listing"
+    fail "the zip holds: ${listing:-nothing}"
 fi
-if unzip -p "$archive" "$name/kvornel.exe" | cmp -s - "$build/kvornel.exe"; then
+if cmp -s "$work/unpacked/$name/kvornel.exe" "$build/kvornel.exe"; then
     pass "the zip's kvornel.exe is the built one"
 else
     fail "the zip's kvornel.exe differs from the built one"

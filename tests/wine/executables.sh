@@ -15,7 +15,8 @@ pass() { echo "PASS: $*"; passes=$((passes + 1)); }
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # DLLs of Windows itself; the compiler's runtime must not be among the imports.
-system_dlls=" ADVAPI32.dll COMCTL32.dll GDI32.dll KERNEL32.dll MSIMG32.dll msvcrt.dll ole32.dll OLEAUT32.dll SHELL32.dll USER32.dll "
+# Windows matches DLL names without regard to case.
+system_dlls=" advapi32.dll comctl32.dll gdi32.dll kernel32.dll msimg32.dll msvcrt.dll ole32.dll oleaut32.dll shell32.dll user32.dll "
 
 for arch in x86_64 i686; do
     program=$windows/$arch/kvornel.exe
@@ -29,7 +30,7 @@ for arch in x86_64 i686; do
     imports=$(awk '/DLL Name:/ {print $3}' <<<"$headers" | sort -u | tr '\n' ' ')
     foreign=""
     for dll in $imports; do
-        [[ "$system_dlls" == *" $dll "* ]] || foreign+=" $dll"
+        [[ "$system_dlls" == *" ${dll,,} "* ]] || foreign+=" $dll"
     done
     [[ -z "$foreign" ]] && pass "$arch: imports only $imports" || fail "$arch: imports$foreign"
     resources=$($arch-w64-mingw32-windres -i "$program" -O rc 2>/dev/null)

@@ -6,7 +6,7 @@
 set -euo pipefail
 prefix=$1
 rm -rf "$prefix"
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
 source "$(dirname "$0")/wine_session.sh"
 timeout 120 "$WINE" wineboot -i
 timeout 60 "$WINESERVER" -w

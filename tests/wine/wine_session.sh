@@ -8,6 +8,6 @@ WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
 
 use_wine_prefix() {
-    export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
     [[ -f "$WINEPREFIX/system.reg" ]] || { echo "FAIL: no Wine prefix at $WINEPREFIX"; exit 1; }
 }

@@ -89,6 +89,12 @@ else
     fail "the zip's kvornel.exe differs from the built one"
 fi
 
+# Wine's desktop process connects to the display it starts with, so the X
+# server comes first.
+source "$(dirname "$0")/../app/x_session.sh"
+start_x_session
+trap cleanup EXIT
+
 # A fresh private Windows. Wine would otherwise add the Start-menu entries to
 # the user's desktop menus and offer to download Mono and Gecko.
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
@@ -99,9 +105,6 @@ timeout 120 "$wine" wineboot -i >"$work/wineboot.log" 2>&1 ||
 drive_c=$WINEPREFIX/drive_c
 [[ -d "$drive_c/windows/system32" ]] || fatal "wineboot made no Windows folder"
 
-source "$(dirname "$0")/../app/x_session.sh"
-start_x_session
-trap cleanup EXIT
 
 # The registry as Windows keeps it: reg export writes UTF-16, whatever the
 # console's code page, so the Russian names come through.

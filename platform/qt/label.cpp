@@ -49,16 +49,6 @@ void TLabel::SetWordWrap(bool wordWrap) {
     FitText();
 }
 
-void TLabel::SetAutoSize(bool autoSize) {
-    autoSize_ = autoSize;
-    FitText();
-}
-
-void TLabel::SetBounds(int left, int top, int width, int height) {
-    TControl::SetBounds(left, top, width, height);
-    FitText();
-}
-
 void TLabel::FitText() {
     if (!autoSize_)
         return;

@@ -8,6 +8,9 @@
 
 #include <oleacc.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 IAccPropServices* PropertyServices() {
@@ -24,14 +27,33 @@ IAccPropServices* PropertyServices() {
     return services;
 }
 
+struct WaitingText {
+    HWND Window;
+    AccessibleText Which;
+    std::wstring Text;
+};
+
+std::vector<WaitingText>& WaitingTexts() {
+    static std::vector<WaitingText> waiting;
+    return waiting;
+}
+
 } // namespace
 
 void SetAccessibleText(HWND window, AccessibleText which, const String& text) {
-    IAccPropServices* services = PropertyServices();
-    if (!services)
+    WaitingTexts().push_back({window, which, Wide(text)});
+}
+
+void ApplyAccessibleTexts() {
+    std::vector<WaitingText>& waiting = WaitingTexts();
+    if (waiting.empty())
         return;
-    const MSAAPROPID property =
-        which == AccessibleText::Name ? PROPID_ACC_NAME : PROPID_ACC_DESCRIPTION;
-    services->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property,
-                             Wide(text).c_str());
+    IAccPropServices* services = PropertyServices();
+    for (const WaitingText& text : waiting)
+        if (services && IsWindow(text.Window))
+            services->SetHwndPropStr(
+                text.Window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                text.Which == AccessibleText::Name ? PROPID_ACC_NAME : PROPID_ACC_DESCRIPTION,
+                text.Text.c_str());
+    waiting.clear();
 }

@@ -10,5 +10,11 @@
 enum class AccessibleText { Name, Description };
 
 // Set through the desktop's accessibility services; where they are missing,
-// the window keeps what the system derives for it.
+// the window keeps what the system derives for it. The services take tens of
+// milliseconds to start, so the texts wait until the program is first idle,
+// after the window has been drawn.
 void SetAccessibleText(HWND window, AccessibleText which, const String& text);
+
+// Hands the waiting texts to the services; the message loop calls it whenever
+// it has nothing else to do.
+void ApplyAccessibleTexts();

@@ -4,6 +4,7 @@
 
 #include "platform/exception.h"
 #include "platform/form.h"
+#include "platform/win32/accessibility.h"
 #include "platform/win32/native.h"
 
 #include <commctrl.h>
@@ -57,7 +58,11 @@ void TApplication::Run() {
     mainForm_->Show();
     const HWND form = NativeWindow(*mainForm_);
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    for (;;) {
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE))
+            ApplyAccessibleTexts();
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0)
+            break;
         // Characters typed reach the form's key handler before any control.
         if (message.message == WM_CHAR &&
             (message.hwnd == form || IsChild(form, message.hwnd)) &&

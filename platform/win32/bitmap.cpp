@@ -12,8 +12,7 @@
 namespace {
 
 DWORD KeyPixel() {
-    return static_cast<DWORD>(GetRValue(SeeThroughKey)) << 16 | GetGValue(SeeThroughKey) << 8 |
-           GetBValue(SeeThroughKey);
+    return PixelOf(SeeThroughKey);
 }
 
 // GDI draws without alpha; a drawn picture gets it from the key colour, and
@@ -93,18 +92,10 @@ void TBitmap::LoadFromResourceName(const String& name) {
 
 void TBitmap::SetSize(int width, int height) {
     // At the screen's resolution, so that it copies pixel for pixel.
-    BITMAPINFO format = {};
-    format.bmiHeader.biSize = sizeof(format.bmiHeader);
-    format.bmiHeader.biWidth = Scaled(width);
-    format.bmiHeader.biHeight = -Scaled(height);
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    const HBITMAP picture = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    DWORD* pixels = nullptr;
+    const HBITMAP picture = CreatePixels(Scaled(width), Scaled(height), pixels);
     if (!picture)
         throw Exception("A picture of that size could not be made.");
-    auto* pixels = static_cast<DWORD*>(bits);
     std::fill(pixels, pixels + Scaled(width) * Scaled(height), KeyPixel());
     Replace(*native_, picture, width, height);
     native_->seeThrough = true;

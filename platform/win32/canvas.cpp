@@ -80,26 +80,25 @@ HBITMAP KeyedCopy(HDC dc, const TBitmap::Native& picture, COLORREF key, COLORREF
 
     BITMAP size = {};
     GetObjectW(picture.handle, sizeof(size), &size);
-    BITMAPINFO format = {};
-    format.bmiHeader.biSize = sizeof(format.bmiHeader);
-    format.bmiHeader.biWidth = size.bmWidth;
-    format.bmiHeader.biHeight = -size.bmHeight;
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    const HBITMAP copy = CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    DWORD* pixels = nullptr;
+    const HBITMAP copy = CreatePixels(size.bmWidth, size.bmHeight, pixels);
     if (!copy)
         throw Exception("The picture could not be copied.");
-    GetDIBits(dc, picture.handle, 0, static_cast<UINT>(size.bmHeight), bits, &format,
-              DIB_RGB_COLORS);
-    const auto toPixel = [](COLORREF color) {
-        return static_cast<DWORD>(GetRValue(color)) << 16 | GetGValue(color) << 8 | GetBValue(color);
-    };
-    auto* pixel = static_cast<DWORD*>(bits);
-    for (auto* end = pixel + size.bmWidth * size.bmHeight; pixel != end; ++pixel)
-        if ((*pixel & 0xFFFFFF) == toPixel(key))
-            *pixel = toPixel(brush);
+    // Copying into 32-bit pixels converts from the picture's own depth.
+    const HDC from = CreateCompatibleDC(dc);
+    const HDC to = CreateCompatibleDC(dc);
+    const HGDIOBJ previousFrom = SelectObject(from, picture.handle);
+    const HGDIOBJ previousTo = SelectObject(to, copy);
+    BitBlt(to, 0, 0, size.bmWidth, size.bmHeight, from, 0, 0, SRCCOPY);
+    SelectObject(from, previousFrom);
+    SelectObject(to, previousTo);
+    DeleteDC(from);
+    DeleteDC(to);
+    GdiFlush();
+    for (DWORD *pixel = pixels, *end = pixels + size.bmWidth * size.bmHeight; pixel != end;
+         ++pixel)
+        if ((*pixel & 0xFFFFFF) == PixelOf(key))
+            *pixel = PixelOf(brush);
     if (picture.builtIn)
         keptCopies.emplace(name, copy);
     return copy;

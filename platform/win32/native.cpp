@@ -54,3 +54,21 @@ COLORREF NativeColor(TColor color) {
     // The layer keeps colours as Windows does: 0x00BBGGRR.
     return color;
 }
+
+DWORD PixelOf(COLORREF color) {
+    return static_cast<DWORD>(GetRValue(color)) << 16 | GetGValue(color) << 8 | GetBValue(color);
+}
+
+HBITMAP CreatePixels(int width, int height, DWORD*& pixels) {
+    BITMAPINFO format = {};
+    format.bmiHeader.biSize = sizeof(format.bmiHeader);
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HBITMAP picture = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    pixels = static_cast<DWORD*>(bits);
+    return picture;
+}

@@ -107,6 +107,13 @@ void ScaleDrawing(HDC dc);
 // An RGB colour as it is, a system colour from the desktop's settings.
 COLORREF NativeColor(TColor color);
 
+// A colour as a pixel of a 32-bit picture: 0x00RRGGBB.
+DWORD PixelOf(COLORREF color);
+
+// A 32-bit picture in memory of the size in screen pixels, its rows from the
+// top down; pixels points at them. Null when it cannot be made.
+HBITMAP CreatePixels(int width, int height, DWORD*& pixels);
+
 HWND NativeWindow(const TControl& control);
 HWND NativeWindow(const TForm& form);
 HINSTANCE NativeInstance();

@@ -15,15 +15,21 @@ DWORD KeyPixel() {
     return PixelOf(SeeThroughKey);
 }
 
-// GDI draws without alpha; a drawn picture gets it from the key colour, and
-// gives it back before it is drawn on again.
-void MakeTransparent(DWORD* pixel, DWORD* end) {
-    for (; pixel != end; ++pixel)
-        *pixel = (*pixel & 0xFFFFFF) == KeyPixel() ? 0 : *pixel | 0xFF000000;
+// A drawn picture is copied as a sprite: its mask, white where it is
+// see-through, clears the drawn part of the target, and its pixels, black
+// where see-through, are laid over it. Drawing on it again needs the key back.
+void MakeSprite(DWORD* pixel, DWORD* end, DWORD* mask) {
+    for (; pixel != end; ++pixel, ++mask) {
+        const bool seeThrough = *pixel == KeyPixel();
+        *mask = seeThrough ? 0xFFFFFF : 0;
+        if (seeThrough)
+            *pixel = 0;
+    }
 }
-void MakeKeyed(DWORD* pixel, DWORD* end) {
-    for (; pixel != end; ++pixel)
-        *pixel = *pixel >> 24 ? *pixel & 0xFFFFFF : KeyPixel();
+void MakeKeyed(DWORD* pixel, DWORD* end, const DWORD* mask) {
+    for (; pixel != end; ++pixel, ++mask)
+        if (*mask)
+            *pixel = KeyPixel();
 }
 
 } // namespace
@@ -37,7 +43,7 @@ void TBitmap::Native::EndDrawing() {
     dc = nullptr;
     if (seeThrough) {
         GdiFlush();
-        MakeTransparent(pixels, pixels + Scaled(width) * Scaled(height));
+        MakeSprite(pixels, pixels + Scaled(width) * Scaled(height), maskPixels);
     }
 }
 
@@ -49,6 +55,8 @@ TBitmap::~TBitmap() {
     native_->EndDrawing();
     if (native_->handle && !native_->builtIn)
         DeleteObject(native_->handle);
+    if (native_->mask)
+        DeleteObject(native_->mask);
 }
 
 namespace {
@@ -61,8 +69,12 @@ void Replace(TBitmap::Native& picture, HBITMAP handle, int width, int height) {
     picture.width = width;
     picture.height = height;
     picture.builtIn = false;
+    if (picture.mask)
+        DeleteObject(picture.mask);
     picture.seeThrough = false;
     picture.pixels = nullptr;
+    picture.mask = nullptr;
+    picture.maskPixels = nullptr;
 }
 
 // Loading a picture costs more than drawing it, and the built-in ones never
@@ -96,10 +108,19 @@ void TBitmap::SetSize(int width, int height) {
     const HBITMAP picture = CreatePixels(Scaled(width), Scaled(height), pixels);
     if (!picture)
         throw Exception("A picture of that size could not be made.");
+    DWORD* maskPixels = nullptr;
+    const HBITMAP mask = CreatePixels(Scaled(width), Scaled(height), maskPixels);
+    if (!mask) {
+        DeleteObject(picture);
+        throw Exception("A picture of that size could not be made.");
+    }
     std::fill(pixels, pixels + Scaled(width) * Scaled(height), KeyPixel());
+    std::fill(maskPixels, maskPixels + Scaled(width) * Scaled(height), 0xFFFFFF);
     Replace(*native_, picture, width, height);
     native_->seeThrough = true;
     native_->pixels = pixels;
+    native_->mask = mask;
+    native_->maskPixels = maskPixels;
 }
 
 bool TBitmap::Empty() const {
@@ -120,7 +141,9 @@ TCanvas* TBitmap::Canvas() {
         throw Exception("A built-in picture cannot be drawn on.");
     if (!native_->dc) {
         if (native_->seeThrough)
-            MakeKeyed(native_->pixels, native_->pixels + Scaled(native_->width) * Scaled(native_->height));
+            MakeKeyed(native_->pixels,
+                      native_->pixels + Scaled(native_->width) * Scaled(native_->height),
+                      native_->maskPixels);
         native_->dc = CreateCompatibleDC(nullptr);
         native_->previous = SelectObject(native_->dc, native_->handle);
         if (native_->seeThrough)

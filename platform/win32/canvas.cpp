@@ -176,12 +176,16 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
     const HGDIOBJ previous = SelectObject(source, picture.handle);
     // The picture is in screen pixels, the target in the layer's.
     if (picture.seeThrough) {
-        const BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        AlphaBlend(dc, x, y, bitmap.Width(), bitmap.Height(), source, 0, 0, size.bmWidth,
-                   size.bmHeight, blend);
-    } else
+        const HGDIOBJ picturePixels = SelectObject(source, picture.mask);
+        StretchBlt(dc, x, y, bitmap.Width(), bitmap.Height(), source, 0, 0, size.bmWidth,
+                   size.bmHeight, SRCAND);
+        SelectObject(source, picturePixels);
+        StretchBlt(dc, x, y, bitmap.Width(), bitmap.Height(), source, 0, 0, size.bmWidth,
+                   size.bmHeight, SRCPAINT);
+    } else {
         StretchBlt(dc, x, y, bitmap.Width(), bitmap.Height(), source, 0, 0, size.bmWidth,
                    size.bmHeight, SRCCOPY);
+    }
     SelectObject(source, previous);
     DeleteDC(source);
 }

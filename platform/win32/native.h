@@ -76,9 +76,11 @@ public:
     int width = 0;
     int height = 0;
     // A see-through picture: while drawn on, pixels never drawn keep the key
-    // colour below; once drawn, they are made transparent for alpha blending.
+    // colour below; once drawn, the mask is white where they are.
     bool seeThrough = false;
     DWORD* pixels = nullptr;
+    HBITMAP mask = nullptr;
+    DWORD* maskPixels = nullptr;
     HDC dc = nullptr;
     HGDIOBJ previous = nullptr;
     TCanvas::Native* canvas = nullptr;

@@ -5,15 +5,34 @@
 #include "platform/event_dispatch.h"
 #include "platform/qt/native.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 namespace {
+
 QRadioButton* AsRadio(const TControl& control) {
     return static_cast<QRadioButton*>(NativeWidget(control));
 }
+
+// The arrows move to the next option and check it, as in a dialog on the
+// original desktop; Qt's group checks it only when the option left was checked.
+class OptionWidget : public QRadioButton {
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QRadioButton::keyPressEvent(event);
+        const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+                           event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+        auto* next = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        if (arrow && next && next != this && next->parentWidget() == parentWidget() &&
+            next->autoExclusive() && !next->isChecked())
+            next->click();
+    }
+};
+
 } // namespace
 
-TRadioButton::TRadioButton(TForm* form) : TControl(form, std::make_unique<Native>(new QRadioButton)) {
+TRadioButton::TRadioButton(TForm* form) : TControl(form, std::make_unique<Native>(new OptionWidget)) {
     QObject::connect(AsRadio(*this), &QRadioButton::toggled, [this](bool checked) {
         if (checked)
             Dispatch(OnClick, this);

@@ -81,6 +81,23 @@ private slots:
             QVERIFY(!driver->Option(value)->Checked());
     }
 
+    void anArrowChoosesOnAStatementWithNothingChosen() {
+        Press(Qt::Key_Space); // "Начать"; the focus is on the top option, nothing is chosen
+        Press(Qt::Key_Down);
+        QVERIFY(driver->Option(4)->Checked());
+        QCOMPARE(Focused(), Widget(driver->Option(4)));
+        QVERIFY(Form().Button1->Enabled());
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_Return);
+        QCOMPARE(Score, 72 - 4);
+        // The next statement starts with nothing chosen again, and the first
+        // arrow chooses again.
+        for (int value = 1; value <= 5; ++value)
+            QVERIFY(!driver->Option(value)->Checked());
+        Press(Qt::Key_Down);
+        QVERIFY(driver->Option(4)->Checked());
+    }
+
     void arrowsMoveAmongTheOptionsAndCheckThem() {
         Press(Qt::Key_Space);
         Press(Qt::Key_Space); // checks the focused top option

@@ -205,12 +205,14 @@ check_painting "$shots/result-ru_RU.UTF-8.png.txt" "$(score_of "$mouse_answers")
 close_and_check "on the result screen"
 
 # By keyboard alone: Space on "Начать", then for every statement the digit of
-# the answer, Tab to "Дальше" and Space or Enter in turn.
-keyboard_answers=224224442422222224244422424442
+# the answer, Tab to "Дальше" and Space or Enter in turn. The first statement
+# is answered with the arrow down from the top option, which chooses 4.
+keyboard_answers=424224442422222224244422424442
 run_program ru_RU.UTF-8
 timeout 2 xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
 xdotool key space
-for ((n = 0; n < 30; n++)); do
+xdotool key --delay 20 Down Tab Return
+for ((n = 1; n < 30; n++)); do
     if ((n % 2)); then next=space; else next=Return; fi
     xdotool key --delay 20 "${keyboard_answers:n:1}" Tab "$next"
 done

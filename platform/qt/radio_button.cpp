@@ -15,10 +15,14 @@ QRadioButton* AsRadio(const TControl& control) {
     return static_cast<QRadioButton*>(NativeWidget(control));
 }
 
-// The arrows move to the next option and check it, as in a dialog on the
-// original desktop; Qt's group checks it only when the option left was checked.
+// An option as on the original desktop: its whole box takes a click, where
+// Qt's takes only the circle and the caption; and the arrows move to the next
+// option and check it, where Qt's group checks it only when the option left
+// was checked.
 class OptionWidget : public QRadioButton {
 protected:
+    bool hitButton(const QPoint& point) const override { return rect().contains(point); }
+
     void keyPressEvent(QKeyEvent* event) override {
         QRadioButton::keyPressEvent(event);
         const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||

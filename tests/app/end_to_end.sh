@@ -77,11 +77,12 @@ done
 check_result 68
 close_and_check "on the result screen"
 
-# Mouse alone: the option "50 на 50" and "Дальше" for every statement gives 60.
+# Mouse alone: the option "50 на 50", clicked right of its caption (its whole
+# box answers), and "Дальше" for every statement gives 60.
 start_program "$program"
 click_at 150 180
 for n in $(seq 30); do
-    click_at 30 120
+    click_at 190 120
     click_at 150 180
 done
 check_result 60

@@ -50,6 +50,21 @@ private slots:
     }
     void cleanup() { form.reset(); }
 
+    // The whole box of an option answers a click, not only its circle and
+    // caption, as an option of the original desktop does.
+    void clickAnywhereInTheBoxChecks_data() {
+        QTest::addColumn<int>("x");
+        QTest::newRow("on the circle") << 6;
+        QTest::newRow("right of the caption") << 120;
+        QTest::newRow("at the box's right edge") << 149;
+    }
+    void clickAnywhereInTheBoxChecks() {
+        QFETCH(int, x);
+        QTest::mouseClick(Widget(1), Qt::LeftButton, {}, QPoint(x, Widget(1)->height() / 2));
+        QVERIFY(options[1]->Checked());
+        QCOMPARE(clicks[1], 1);
+    }
+
     void userClickChecksTheOptionAndUnchecksTheOthers() {
         Click(0);
         Click(2);

@@ -145,6 +145,9 @@ close_and_check() {
 }
 
 option_y() { echo $((80 + (5 - $1) * 16 + 8)); }
+# Near the right end of the options' boxes, past most captions: the whole box
+# answers a click.
+option_x=200
 press_next() { xdotool mousemove --window "$WINDOW" 150 180 click 1; }
 
 # By mouse: the intro, statement 1 with an answer chosen and the result are
@@ -154,11 +157,11 @@ mouse_run() {
     run_program "$locale"
     settled_shot "$shots/intro-$locale.png"
     press_next
-    xdotool mousemove --window "$WINDOW" 30 "$(option_y "${answers:0:1}")" click 1
+    xdotool mousemove --window "$WINDOW" "$option_x" "$(option_y "${answers:0:1}")" click 1
     settled_shot "$shots/statement-$locale.png"
     press_next
     for ((n = 1; n < 30; n++)); do
-        xdotool mousemove --window "$WINDOW" 30 "$(option_y "${answers:n:1}")" click 1
+        xdotool mousemove --window "$WINDOW" "$option_x" "$(option_y "${answers:n:1}")" click 1
         press_next
     done
     wait_for_disc "$(score_of "$answers")" "$shots/result-$locale.png"

@@ -26,6 +26,10 @@ int TProgressBar::Position() const {
 }
 void TProgressBar::SetPosition(int position) {
     AsBar(*this)->setValue(position);
+    // Qt repaints the bar only for a change it deems visible, judged by the
+    // bar's width even when it stands upright; a narrow bar would show only
+    // every other step.
+    AsBar(*this)->update();
 }
 
 void TProgressBar::SetOrientation(TProgressBarOrientation orientation) {

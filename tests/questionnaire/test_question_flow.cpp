@@ -114,6 +114,35 @@ private slots:
         QCOMPARE(Label2Text(), QString::fromUtf8("Осталось вопросов:0"));
     }
 
+    // What the screen shows of the bar, not a fresh painting of it: the fill
+    // must grow at every statement as soon as the statement appears.
+    void barShowsEachStatementAtOnce() {
+        QWidget* bar = WindowDriver::Widget(Form().ProgressBar1);
+        const QRect barBox(bar->mapTo(driver->Window(), QPoint()), bar->size());
+        const auto screenBar = [&] {
+            QCoreApplication::processEvents();
+            return driver->Screen().copy(barBox);
+        };
+        const QImage empty = screenBar();
+        int filledBefore = 0;
+        driver->ClickButton();
+        for (int questionNo = 1; questionNo <= QuestionCount; ++questionNo) {
+            const QImage shown = screenBar();
+            int filled = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    filled += shown.pixel(x, y) != empty.pixel(x, y);
+            QVERIFY2(filled > filledBefore, qPrintable(QStringLiteral(
+                "statement %1 shows %2 changed pixels of the bar, statement %3 showed %4")
+                .arg(questionNo).arg(filled).arg(questionNo - 1).arg(filledBefore)));
+            filledBefore = filled;
+            if (questionNo < QuestionCount) {
+                driver->ClickAnswer(3);
+                driver->ClickButton();
+            }
+        }
+    }
+
     void nextWaitsForAnAnswer() {
         driver->ClickButton();
         driver->ClickButton(); // disabled: ignored

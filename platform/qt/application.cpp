@@ -26,6 +26,37 @@ bool HasDisplay() {
     return false;
 }
 
+// Qt reports a display it cannot reach with a fatal message that blames the
+// installation, and aborts with a core dump. While the connection is made,
+// the platform's own account of what failed is kept, and a fatal message
+// ends the program with one line naming it and a plain failure code.
+QString platformProblem;
+QtMessageHandler otherMessages = nullptr;
+
+const char* Setting(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value ? value : "unset";
+}
+
+void StartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool fromPlatform = context.category && QByteArray(context.category).startsWith("qt.qpa");
+    if (type != QtFatalMsg) {
+        if (!fromPlatform && otherMessages)
+            otherMessages(type, context, message);
+        else if (!fromPlatform)
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        else if (platformProblem.isEmpty())
+            platformProblem = message.trimmed();
+        return;
+    }
+    const QString problem =
+        platformProblem.isEmpty() ? message.section(QLatin1Char('\n'), 0, 0) : platformProblem;
+    std::fprintf(stderr, "%s cannot open its window: %s (QT_QPA_PLATFORM %s, DISPLAY %s)\n",
+                 program_invocation_short_name, qPrintable(problem), Setting("QT_QPA_PLATFORM"),
+                 Setting("DISPLAY"));
+    std::_Exit(EXIT_FAILURE);
+}
+
 // The program takes no arguments, so none reach Qt either; the process's own
 // name stands in the place of the program's name.
 int argumentCount = 1;
@@ -55,7 +86,9 @@ void TApplication::Initialize() {
                      program_invocation_short_name);
         std::exit(EXIT_FAILURE);
     }
+    otherMessages = qInstallMessageHandler(StartupMessage);
     native_->desktop = std::make_unique<QApplication>(argumentCount, arguments);
+    qInstallMessageHandler(otherMessages);
     SetTitle(title_);
 }
 

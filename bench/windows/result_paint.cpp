@@ -12,21 +12,11 @@
 #include "platform/radio_button.h"
 #include "platform/win32/native.h"
 
+#include "windows/clock.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-double Now() {
-    LARGE_INTEGER counter;
-    LARGE_INTEGER frequency;
-    QueryPerformanceCounter(&counter);
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-} // namespace
 
 int main() {
     constexpr int Runs = 5;

@@ -6,6 +6,7 @@
 //
 // Usage: kvornel_bench_startup <first_frame.dll> <kvornel.exe> <floor.exe> [runs]
 
+#include "windows/clock.h"
 #include "windows/first_frame.h"
 
 #include <windows.h>
@@ -22,14 +23,6 @@ namespace {
 struct Start {
     double Milliseconds = 0;
 };
-
-double Now() {
-    LARGE_INTEGER counter;
-    LARGE_INTEGER frequency;
-    QueryPerformanceCounter(&counter);
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 bool Run(const std::wstring& program, Start& start) {
     std::wstring commandLine = L"\"" + program + L"\"";

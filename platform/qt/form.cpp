@@ -5,6 +5,7 @@
 #include "platform/canvas.h"
 #include "platform/control.h"
 #include "platform/exception.h"
+#include "platform/font_family.h"
 #include "platform/qt/form_widget.h"
 #include "platform/qt/native.h"
 
@@ -18,21 +19,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-
-namespace {
-
-// The first family the desktop has; the last one when it has none of them.
-QString InstalledFamily(std::span<const char* const> families) {
-    QString family;
-    for (const char* candidate : families) {
-        family = QString::fromUtf8(candidate);
-        if (QFontDatabase::hasFamily(family))
-            break;
-    }
-    return family;
-}
-
-} // namespace
 
 TForm::TForm(TComponent* owner)
     : TComponent(owner), native_(std::make_unique<Native>()),
@@ -83,7 +69,9 @@ void TForm::SetColor(TColor color) {
 }
 
 void TForm::SetFont(std::span<const char* const> families, int height) {
-    QFont font(InstalledFamily(families));
+    QFont font(QString::fromUtf8(FirstInstalledFamily(families, [](const char* family) {
+        return QFontDatabase::hasFamily(QString::fromUtf8(family));
+    })));
     font.setPixelSize(std::abs(height));
     native_->widget->setFont(font);
     // Lines and fills stay aliased (QPainter's default); text keeps the font's

@@ -7,6 +7,7 @@
 #include "platform/control.h"
 #include "platform/event_dispatch.h"
 #include "platform/exception.h"
+#include "platform/font_family.h"
 #include "platform/win32/accessibility.h"
 #include "platform/win32/native.h"
 
@@ -161,17 +162,6 @@ bool HasFamily(const std::wstring& family) {
     return found;
 }
 
-// The first family the desktop has; the last one when it has none of them.
-std::wstring InstalledFamily(std::span<const char* const> families) {
-    std::wstring family;
-    for (const char* candidate : families) {
-        family = Wide(candidate);
-        if (HasFamily(family))
-            break;
-    }
-    return family;
-}
-
 } // namespace
 
 TForm::TForm(TComponent* owner)
@@ -261,7 +251,8 @@ void TForm::SetColor(TColor color) {
 }
 
 void TForm::SetFont(std::span<const char* const> families, int height) {
-    const std::wstring family = InstalledFamily(families);
+    const std::wstring family = Wide(FirstInstalledFamily(
+        families, [](const char* candidate) { return HasFamily(Wide(candidate)); }));
     const HFONT font =
         CreateFontW(height < 0 ? -Scaled(-height) : Scaled(height), 0, 0, 0, FW_NORMAL, FALSE,
                     FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,

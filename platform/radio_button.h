@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One option of a group: the radio buttons of a window form one group, in
-// which at most one is checked.
+// which at most one is checked. Space chooses the focused option, but not
+// within the desktop's double-click time after the program moved the focus to
+// it: a quick second press of the key that got it there must not also answer.
 
 #include "platform/control.h"
 

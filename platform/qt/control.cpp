@@ -53,6 +53,7 @@ void TControl::SetTabOrder(int tabOrder) {
 }
 
 void TControl::SetFocus() {
+    native_->focusedByProgram.start();
     NativeWidget(*this)->setFocus(Qt::OtherFocusReason);
 }
 

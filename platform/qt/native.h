@@ -11,6 +11,7 @@
 #include "platform/form.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -37,6 +38,8 @@ public:
     Native& operator=(const Native&) = delete;
 
     QWidget* const widget;
+    // Started each time the program gives the control the focus.
+    QElapsedTimer focusedByProgram;
 };
 
 class TForm::Native {

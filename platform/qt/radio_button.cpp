@@ -6,8 +6,10 @@
 #include "platform/qt/native.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QStyleHints>
 
 namespace {
 
@@ -20,10 +22,28 @@ QRadioButton* AsRadio(const TControl& control) {
 // option and check it, where Qt's group checks it only when the option left
 // was checked.
 class OptionWidget : public QRadioButton {
+public:
+    // The clock of the option's control, started when the program focuses it.
+    void SetFocusClock(const QElapsedTimer* focusedByProgram) { focusedByProgram_ = focusedByProgram; }
+
 protected:
     bool hitButton(const QPoint& point) const override { return rect().contains(point); }
 
+    bool IsStraySpace(const QKeyEvent* event) const {
+        return (event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) &&
+               focusedByProgram_ && focusedByProgram_->isValid() &&
+               !focusedByProgram_->hasExpired(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    }
+
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (IsStraySpace(event))
+            return event->accept();
+        QRadioButton::keyReleaseEvent(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
+        if (IsStraySpace(event))
+            return event->accept();
         QRadioButton::keyPressEvent(event);
         const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
                            event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
@@ -32,11 +52,15 @@ protected:
             next->autoExclusive() && !next->isChecked())
             next->click();
     }
+
+private:
+    const QElapsedTimer* focusedByProgram_ = nullptr;
 };
 
 } // namespace
 
 TRadioButton::TRadioButton(TForm* form) : TControl(form, std::make_unique<Native>(new OptionWidget)) {
+    static_cast<OptionWidget*>(AsRadio(*this))->SetFocusClock(&NativeData().focusedByProgram);
     QObject::connect(AsRadio(*this), &QRadioButton::toggled, [this](bool checked) {
         if (checked)
             Dispatch(OnClick, this);

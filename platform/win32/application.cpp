@@ -13,6 +13,23 @@ namespace {
 
 TApplication theApplication;
 
+// Space on an option the program has just given the focus: the quick second
+// press of the key that moved the focus there.
+bool IsStraySpace(const MSG& message, HWND form) {
+    const bool space = ((message.message == WM_KEYDOWN || message.message == WM_KEYUP) &&
+                        message.wParam == VK_SPACE) ||
+                       (message.message == WM_CHAR && message.wParam == L' ');
+    // Only the form's own controls carry a control in their user data.
+    if (!space || !form || !IsChild(form, message.hwnd) ||
+        (GetWindowLongPtrW(message.hwnd, GWL_STYLE) & BS_TYPEMASK) != BS_AUTORADIOBUTTON)
+        return false;
+    const auto* control = reinterpret_cast<const TControl*>(GetWindowLongPtrW(message.hwnd, GWLP_USERDATA));
+    if (!control)
+        return false;
+    const std::optional<DWORD> focusedAt = control->NativeData().focusedByProgramAt;
+    return focusedAt && GetTickCount() - *focusedAt < GetDoubleClickTime();
+}
+
 // The keys a dialog box gives its controls, for the form that has the focus:
 // Tab and Shift+Tab, the arrows within a group of options, and Enter on the
 // focused push button, which the dialog manager would leave to a default one.
@@ -63,6 +80,8 @@ void TApplication::Run() {
             ApplyAccessibleTexts();
         if (GetMessageW(&message, nullptr, 0, 0) <= 0)
             break;
+        if (IsStraySpace(message, form))
+            continue;
         // Characters typed reach the form's key handler before any control.
         if (message.message == WM_CHAR &&
             (message.hwnd == form || IsChild(form, message.hwnd)) &&

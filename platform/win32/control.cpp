@@ -55,6 +55,7 @@ void TControl::SetTabOrder(int tabOrder) {
 }
 
 void TControl::SetFocus() {
+    native_->focusedByProgramAt = GetTickCount();
     ::SetFocus(native_->handle);
 }
 

@@ -36,6 +36,8 @@ public:
     std::function<void(int code)> OnCommand;
     // For an option: whether it was checked when last looked at.
     bool wasChecked = false;
+    // When the program last gave the control the focus (GetTickCount).
+    std::optional<DWORD> focusedByProgramAt;
 };
 
 class TForm::Native {

@@ -11,6 +11,7 @@
 #include "platform/radio_button.h"
 
 #include <QApplication>
+#include <QStyleHints>
 #include <QTest>
 #include <QWindow>
 
@@ -24,6 +25,8 @@ class KeyboardTest : public QObject {
     QWidget* Widget(const TControl* control) { return WindowDriver::Widget(control); }
     void Press(Qt::Key key) { QTest::keyClick(Focused(), key); }
     void Type(char character) { QTest::keyClick(Focused(), character); }
+    // A press after the double-click time is a press of its own.
+    void WaitOutDoublePress() { QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50); }
 
 private slots:
     void init() {
@@ -98,8 +101,37 @@ private slots:
         QVERIFY(driver->Option(4)->Checked());
     }
 
+    // A double press, or a key that repeats, on "Начать" or "Дальше" must not
+    // answer the statement it brings up.
+    void aQuickSecondPressDoesNotAnswer_data() {
+        QTest::addColumn<Qt::Key>("first");
+        QTest::addColumn<Qt::Key>("second");
+        QTest::newRow("Space, Space") << Qt::Key_Space << Qt::Key_Space;
+        QTest::newRow("Enter, Space") << Qt::Key_Return << Qt::Key_Space;
+        QTest::newRow("Enter, Enter") << Qt::Key_Return << Qt::Key_Return;
+    }
+    void aQuickSecondPressDoesNotAnswer() {
+        QFETCH(Qt::Key, first);
+        QFETCH(Qt::Key, second);
+        for (int statement = 1; statement <= 2; ++statement) {
+            Press(first);
+            Press(second);
+            QCOMPARE(QuestionNo, statement);
+            for (int value = 1; value <= 5; ++value)
+                QVERIFY2(!driver->Option(value)->Checked(), "an answer was chosen that nobody chose");
+            QVERIFY(!Form().Button1->Enabled());
+            QCOMPARE(Focused(), Widget(Form().RadioButton5));
+            // Once the person has had time to read, Space chooses.
+            WaitOutDoublePress();
+            Press(Qt::Key_Space);
+            QVERIFY(driver->Option(5)->Checked());
+            Press(Qt::Key_Tab);
+        }
+    }
+
     void arrowsMoveAmongTheOptionsAndCheckThem() {
         Press(Qt::Key_Space);
+        WaitOutDoublePress();
         Press(Qt::Key_Space); // checks the focused top option
         QVERIFY(driver->Option(5)->Checked());
         Press(Qt::Key_Down);

@@ -148,6 +148,8 @@ option_y() { echo $((80 + (5 - $1) * 16 + 8)); }
 # Near the right end of the options' boxes, past most captions: the whole box
 # answers a click.
 option_x=200
+# The centre of an option's circle, black once it is chosen.
+option_dot_x=30
 press_next() { xdotool mousemove --window "$WINDOW" 150 180 click 1; }
 
 # By mouse: the intro, statement 1 with an answer chosen and the result are
@@ -210,11 +212,26 @@ close_and_check "on the result screen"
 # By keyboard alone: Space on "Начать", then for every statement the digit of
 # the answer, Tab to "Дальше" and Space or Enter in turn. The first statement
 # is answered with the arrow down from the top option, which chooses 4.
+# "Начать" and the first "Дальше" get a quick double Space: the second must
+# not answer the statement it brings up.
 keyboard_answers=424224442422222224244422424442
+nothing_chosen() {
+    local shot="$shots/double-space.png" v dots=""
+    settled_shot "$shot"
+    for v in 1 2 3 4 5; do
+        [[ $(convert "$shot" -format "%[hex:u.p{$option_dot_x,$(($(option_y $v) - 2))}]" info: | tail -c 6) == 000000 ]] &&
+            dots="$dots $v"
+    done
+    [[ -z "$dots" ]] && pass "nothing chosen after a quick double Space on $1" ||
+        fail "a quick double Space on $1 chose the option of value$dots"
+}
 run_program ru_RU.UTF-8
 timeout 2 xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
-xdotool key space
-xdotool key --delay 20 Down Tab Return
+xdotool key --delay 40 space space
+nothing_chosen "Начать"
+xdotool key --delay 20 Down Tab
+xdotool key --delay 40 space space
+nothing_chosen "Дальше"
 for ((n = 1; n < 30; n++)); do
     if ((n % 2)); then next=space; else next=Return; fi
     xdotool key --delay 20 "${keyboard_answers:n:1}" Tab "$next"

@@ -13,6 +13,7 @@ class TBitmap;
 
 struct TPen {
     TColor Color = clBlack;
+    // A line wider than one pixel ends flat at its end points.
     int Width = 1;
 };
 

@@ -38,10 +38,13 @@ public:
     TColor Color() const { return color_; }
     void SetColor(TColor color);
 
-    // The first of the families that the desktop has. The height is in
-    // pixels at 96 dots per inch; negative means the height of the characters
-    // without the line spacing, as fonts are usually given.
-    void SetFont(std::span<const char* const> families, int height);
+    // The first of the families that the desktop has, or else its usual
+    // sans-serif face. The height is in pixels at 96 dots per inch; negative
+    // means the height of the characters without the line spacing, as fonts
+    // are usually given. The texts are laid out for faces in which the sample
+    // is at most sampleWidth pixels wide; a wider face is set smaller.
+    void SetFont(std::span<const char* const> families, int height, const String& sample,
+                 int sampleWidth);
 
     // Takes the window icon from the pictures built into the program.
     void SetIcon(const String& resourceName);

@@ -42,7 +42,8 @@ template <class Control> Control* PlaceControl(TForm* form, const char* name) {
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     const WindowLayout& window = MainWindowLayout;
     SetCaption(window.Caption);
-    SetFont(window.FontFamilies, window.FontHeight);
+    SetFont(window.FontFamilies, window.FontHeight, MainWindowControl("Label1").Caption,
+            window.FontIntroWidth);
     SetColor(clBtnFace);
     SetClientSize(window.ClientWidth, window.ClientHeight);
     SetDesignedPlace(window.DesignedLeft, window.DesignedTop);

@@ -6,9 +6,11 @@
 
 // The design's face, "MS Sans Serif", is a bitmap font with Cyrillic letters
 // only on Cyrillic systems. Its TrueType successor has them on every Windows;
-// Liberation Sans, of nearly the same widths, stands in where neither is.
+// Liberation Sans, of nearly the same widths, stands in where neither is. In
+// it the intro, set on one line, is 1202 pixels wide; the boxes leave a little
+// room beyond that, and a wider face, such as DejaVu Sans, is set smaller.
 const WindowLayout MainWindowLayout = {
-    "Кворнел", 216, 120, 311, 237, {"Microsoft Sans Serif", "Liberation Sans"}, -11, "MAINICON",
+    "Кворнел", 216, 120, 311, 237, {"Microsoft Sans Serif", "Liberation Sans"}, -11, 1230, "MAINICON",
 };
 
 namespace {

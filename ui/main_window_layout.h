@@ -16,6 +16,9 @@ struct WindowLayout {
     // The first of these the desktop has.
     std::array<const char*, 2> FontFamilies;
     int FontHeight;
+    // A face in which the intro, set on one line, is wider than this is set
+    // smaller, for the texts to keep fitting their boxes.
+    int FontIntroWidth;
     const char* IconName;
 };
 

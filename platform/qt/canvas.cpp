@@ -24,6 +24,11 @@ QRectF OutlineRect(int left, int top, int right, int bottom) {
     return QRectF(left, top, right - left - 1, bottom - top - 1);
 }
 
+// A wide line ends flat at its end points, not a half width beyond them.
+QPen NativePen(const TPen& pen) {
+    return QPen(NativeColor(pen.Color), pen.Width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+}
+
 // Degrees counter-clockwise on the screen from the positive x axis.
 double ScreenAngle(QPointF centre, int x, int y) {
     return std::atan2(centre.y() - y, x - centre.x()) * 180.0 / std::numbers::pi;
@@ -55,17 +60,23 @@ void TCanvas::Arc(int left, int top, int right, int bottom, int startX, int star
         sweep += 360;
 
     const QRectF rect = OutlineRect(left, top, right, bottom);
+    painter.setPen(NativePen(Pen));
+    painter.setBrush(Qt::NoBrush);
+    // The whole ellipse is drawn as Ellipse draws its outline, on the very
+    // same pixels: Qt's path for it is lopsided and strays past the box.
+    if (sweep >= 360) {
+        painter.drawEllipse(rect);
+        return;
+    }
     QPainterPath path;
     path.arcMoveTo(rect, start);
     path.arcTo(rect, start, sweep);
-    painter.setPen(QPen(NativeColor(Pen.Color), Pen.Width));
-    painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
     QPainter& painter = Painter(*this);
-    painter.setPen(QPen(NativeColor(Pen.Color), Pen.Width));
+    painter.setPen(NativePen(Pen));
     painter.setBrush(NativeColor(Brush.Color));
     painter.drawEllipse(OutlineRect(left, top, right, bottom));
 }

@@ -68,11 +68,18 @@ void TForm::SetColor(TColor color) {
     native_->widget->setPalette(palette);
 }
 
-void TForm::SetFont(std::span<const char* const> families, int height) {
-    QFont font(QString::fromUtf8(FirstInstalledFamily(families, [](const char* family) {
-        return QFontDatabase::hasFamily(QString::fromUtf8(family));
+void TForm::SetFont(std::span<const char* const> families, int height, const String& sample,
+                    int sampleWidth) {
+    const char* family = FirstInstalledFamily(families, [](const char* candidate) {
+        return QFontDatabase::hasFamily(QString::fromUtf8(candidate));
+    });
+    QFont font = family ? QFont(QString::fromUtf8(family))
+                        : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    const QString sampleText = QString::fromStdString(sample);
+    font.setPixelSize(std::abs(FittingFontHeight(height, sampleWidth, [&font, &sampleText](int size) {
+        font.setPixelSize(std::abs(size));
+        return QFontMetrics(font).horizontalAdvance(sampleText);
     })));
-    font.setPixelSize(std::abs(height));
     native_->widget->setFont(font);
     // Lines and fills stay aliased (QPainter's default); text keeps the font's
     // smoothing, as the stand-in font is hard to read without it at this size.

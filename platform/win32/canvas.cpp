@@ -43,8 +43,14 @@ private:
     bool owned_;
 };
 
+// A wide line ends flat at its end points, where GDI's plain wide pen would
+// round it off a half width beyond them.
 HPEN MakePen(const TPen& pen) {
-    return CreatePen(PS_SOLID, pen.Width, NativeColor(pen.Color));
+    if (pen.Width <= 1)
+        return CreatePen(PS_SOLID, pen.Width, NativeColor(pen.Color));
+    const LOGBRUSH brush = {BS_SOLID, NativeColor(pen.Color), 0};
+    return ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT | PS_JOIN_MITER, pen.Width, &brush,
+                        0, nullptr);
 }
 
 // Text is measured where it will be drawn, or else on the screen at the

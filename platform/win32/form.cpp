@@ -250,13 +250,31 @@ void TForm::SetColor(TColor color) {
     InvalidateRect(native_->handle, nullptr, TRUE);
 }
 
-void TForm::SetFont(std::span<const char* const> families, int height) {
-    const std::wstring family = Wide(FirstInstalledFamily(
-        families, [](const char* candidate) { return HasFamily(Wide(candidate)); }));
-    const HFONT font =
-        CreateFontW(height < 0 ? -Scaled(-height) : Scaled(height), 0, 0, 0, FW_NORMAL, FALSE,
-                    FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                    DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, family.c_str());
+void TForm::SetFont(std::span<const char* const> families, int height, const String& sample,
+                    int sampleWidth) {
+    const char* family =
+        FirstInstalledFamily(families, [](const char* candidate) { return HasFamily(Wide(candidate)); });
+    // No family named: the font mapper's sans-serif face.
+    const std::wstring face = family ? Wide(family) : std::wstring();
+    const DWORD pitchAndFamily = family ? DEFAULT_PITCH | FF_DONTCARE : VARIABLE_PITCH | FF_SWISS;
+    const auto makeFont = [&face, pitchAndFamily](int size) {
+        return CreateFontW(size < 0 ? -Scaled(-size) : Scaled(size), 0, 0, 0, FW_NORMAL, FALSE,
+                           FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                           DEFAULT_QUALITY, pitchAndFamily, face.c_str());
+    };
+    const std::wstring sampleText = Wide(sample);
+    const HDC screen = GetDC(nullptr);
+    const int fitting = FittingFontHeight(height, sampleWidth, [&](int size) {
+        const HFONT trial = makeFont(size);
+        const HGDIOBJ previous = SelectObject(screen, trial);
+        SIZE extent = {};
+        GetTextExtentPoint32W(screen, sampleText.c_str(), static_cast<int>(sampleText.size()), &extent);
+        SelectObject(screen, previous);
+        DeleteObject(trial);
+        return Unscaled(extent.cx);
+    });
+    ReleaseDC(nullptr, screen);
+    const HFONT font = makeFont(fitting);
     if (!font)
         throw Exception("The window's font could not be made.");
     for (TControl* control : controls_)

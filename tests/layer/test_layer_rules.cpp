@@ -17,6 +17,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -92,6 +93,38 @@ void EllipseBoxExcludesRightAndBottom() {
     CHECK_SAYS(canvas.Pixel(20, 14) != PenColor, "drawn past the right edge");
     CHECK_SAYS(canvas.Pixel(14, 20) != PenColor, "drawn past the bottom edge");
     CHECK_SAYS(canvas.Pixel(14, 14) == clWhite, "fill: " + Hex(canvas.Pixel(14, 14)));
+}
+
+// An outline drawn again as a whole arc of the same box falls on the same
+// pixels, so a disc redrawn that way keeps a ring one pixel wide. The arc may
+// leave out the one pixel where it starts and ends, as a line leaves out its
+// last pixel.
+void EllipseAndWholeArcShareTheirOutline() {
+    Drawing drawing;
+    TCanvas& canvas = *drawing.canvas;
+    constexpr int Left = 7, Top = 9, Right = 30, Bottom = 32;
+    canvas.Brush.Color = clWhite;
+    canvas.Ellipse(Left, Top, Right, Bottom);
+    std::vector<bool> ellipse;
+    for (int y = Top - 1; y <= Bottom; ++y)
+        for (int x = Left - 1; x <= Right; ++x)
+            ellipse.push_back(canvas.Pixel(x, y) == PenColor);
+    canvas.Pen.Color = clYellow;
+    canvas.Arc(Left, Top, Right, Bottom, 0, 0, 0, 0);
+    int arcOnly = 0;
+    int ellipseOnly = 0;
+    std::size_t i = 0;
+    for (int y = Top - 1; y <= Bottom; ++y)
+        for (int x = Left - 1; x <= Right; ++x) {
+            const bool arc = canvas.Pixel(x, y) == clYellow;
+            const bool outline = ellipse[i++];
+            if (arc && !outline && ++arcOnly <= 3)
+                CHECK_SAYS(false, "the arc drew beside the outline at " + std::to_string(x) + "," +
+                                      std::to_string(y));
+            ellipseOnly += outline && !arc;
+        }
+    CHECK_SAYS(ellipseOnly <= 1, "the arc left out " + std::to_string(ellipseOnly) +
+                                     " pixels of the outline");
 }
 
 void ArcRunsCounterClockwiseBetweenRays() {
@@ -189,6 +222,8 @@ int main() {
         {"an arc runs counter-clockwise between its rays", ArcRunsCounterClockwiseBetweenRays},
         {"an arc with coincident rays is the whole ellipse", ArcWithCoincidentRaysIsWholeEllipse},
         {"a text cell is filled with the brush", TextCellIsFilledWithTheBrush},
+        {"an ellipse and a whole arc of one box share their outline",
+         EllipseAndWholeArcShareTheirOutline},
         {"a colour-keyed copy replaces the key by the brush", BrushCopyReplacesTheKeyColour},
         {"a missing picture is an error", MissingPictureIsAnError},
         {"texts are fetched by number, counted in characters",

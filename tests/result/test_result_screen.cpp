@@ -62,6 +62,13 @@ QPoint BandPoint(double angle, double shift) {
                   int(std::floor(12 + shift + 200 * std::cos(angle))));
 }
 
+// Where the copy of the scale circle moved by `shift` meets the ray from its
+// own centre through the point.
+QPointF BandPointTowards(double x, double y, double shift) {
+    const double angle = std::atan2(x - 57 - shift, y - 12 - shift);
+    return QPointF(57 + shift + 200 * std::sin(angle), 12 + shift + 200 * std::cos(angle));
+}
+
 QColor At(const QImage& image, QPoint point) {
     return image.pixelColor(point);
 }
@@ -122,6 +129,10 @@ private slots:
         QCOMPARE(Name(At(screen, {centreX, box.Top + 2})), QString("white"));
         QCOMPARE(Name(At(screen, {centreX, box.Bottom - 3})), QString("white"));
         QCOMPARE(Name(At(screen, {box.Left + 2, centreY})), QString("white"));
+        // The ring is one pixel wide all round.
+        QCOMPARE(Name(At(screen, {box.Right - 2, centreY})), QString("white"));
+        QCOMPARE(Name(At(screen, {centreX, box.Bottom - 2})), QString("white"));
+        QCOMPARE(Name(At(screen, {centreX, box.Top + 1})), QString("white"));
 
         // Nothing of the disc outside its box.
         for (int x = box.Left - 1; x <= box.Right; ++x)
@@ -220,6 +231,55 @@ private slots:
             QCOMPARE(Name(At(screen, BandPoint(ownBoundary - 0.02, shift))), Name(below));
             QCOMPARE(Name(At(screen, BandPoint(ownBoundary + 0.02, shift))), Name(above));
         }
+    }
+
+    // A score's disc centre lies on the band of its own range; the boundaries
+    // fall halfway between two scores. The disc of 60 stands well away.
+    void bandUnderEachDiscCentreHasItsRangeColour_data() {
+        QTest::addColumn<int>("score");
+        for (int score : {24, 25, 48, 49, 72, 73, 96, 97})
+            QTest::newRow(qPrintable(QString::number(score))) << score;
+    }
+    void bandUnderEachDiscCentreHasItsRangeColour() {
+        QFETCH(int, score);
+        const QImage screen = ResultFor(60);
+        QCOMPARE(Name(At(screen, BandPoint(score * std::numbers::pi / 240, 0))),
+                 Name(RangeColour(score)));
+    }
+
+    // The band starts on the rays of 0 and 120 points from each moved centre,
+    // and goes no further.
+    void bandEndsOnTheRaysOfNoneAndAllPoints() {
+        const QImage screen = ResultFor(60);
+        const auto isBand = [&screen](int x, int y) {
+            const QColor colour = At(screen, {x, y});
+            return colour == Red || colour == Yellow || colour == Green;
+        };
+        double rayLeft = 1e9;
+        double rayTop = 1e9;
+        for (int shift = -11; shift <= 12; ++shift) {
+            // The ends of the unmoved circle: straight below and right of its centre.
+            rayLeft = std::min(rayLeft, BandPointTowards(57, 212, shift).x());
+            rayTop = std::min(rayTop, BandPointTowards(257, 12, shift).y());
+        }
+        int left = screen.width();
+        for (int y = 195; y < 230; ++y)
+            for (int x = 40; x < 70; ++x)
+                if (isBand(x, y))
+                    left = std::min(left, x);
+        int top = screen.height();
+        for (int x = 240; x < 275; ++x)
+            for (int y = 0; y < 30; ++y)
+                if (isBand(x, y))
+                    top = std::min(top, y);
+        QVERIFY2(left >= int(rayLeft) && left <= int(rayLeft) + 1,
+                 qPrintable(QString("the band's end at 0 points starts at x %1, its rays at %2")
+                                .arg(left)
+                                .arg(rayLeft)));
+        QVERIFY2(top >= int(rayTop) && top <= int(rayTop) + 1,
+                 qPrintable(QString("the band's end at 120 points starts at y %1, its rays at %2")
+                                .arg(top)
+                                .arg(rayTop)));
     }
 
     void legendAndCaptionsStandInTheirCells_data() {

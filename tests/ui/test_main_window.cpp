@@ -4,6 +4,8 @@
 
 #include "support/window_test.h"
 
+#include "ui/main_window_layout.h"
+
 #include "platform/button.h"
 #include "platform/qt/form_widget.h"
 #include "platform/label.h"
@@ -74,6 +76,20 @@ private slots:
         QCOMPARE(font.family(), QString("Liberation Sans"));
         QCOMPARE(font.pixelSize(), 11);
         QVERIFY(QFontMetrics(driver->Window()->font()).inFontUcs4(U'Ж'));
+    }
+
+    // Whatever face the desktop resolves, it is no wider than the layout
+    // allows, and no smaller than it must be.
+    void fontIsAsLargeAsTheLayoutAllows() {
+        QFont font = driver->Window()->font();
+        const QString intro = QString::fromUtf8(MainWindowControl("Label1").Caption);
+        const int limit = MainWindowLayout.FontIntroWidth;
+        QVERIFY2(QFontMetrics(font).horizontalAdvance(intro) <= limit,
+                 qPrintable(QFontInfo(font).family() + " is too wide for the window"));
+        if (font.pixelSize() < std::abs(MainWindowLayout.FontHeight)) {
+            font.setPixelSize(font.pixelSize() + 1);
+            QVERIFY2(QFontMetrics(font).horizontalAdvance(intro) > limit, "the font is smaller than it need be");
+        }
     }
 
     void controlsStartAsLaidOut_data() {

@@ -6,7 +6,7 @@ set -euo pipefail
 program=$1
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
     echo "No graphical display here (DISPLAY and WAYLAND_DISPLAY are unset)." >&2
-    echo "Run it on a desktop, or in a virtual one: xvfb-run -a $program" >&2
+    echo "Run it on a desktop, or over ssh -X. (xvfb-run -a $program only checks that it starts: nobody sees that window.)" >&2
     exit 1
 fi
 exec "$program"

@@ -7,9 +7,12 @@
 #include "platform/application.h"
 #include "platform/exception.h"
 
+#include <cstdlib>
+
 int main() {
     try {
-        Application->Initialize();
+        if (!Application->Initialize())
+            return EXIT_FAILURE;
         Application->SetTitle("Кворнел");
         Application->CreateForm(Form1);
         Application->Run();

@@ -18,8 +18,8 @@ public:
     ~TApplication() override;
 
     // Connects to the desktop. Without a graphical display it says so on
-    // standard error and ends the process with a failure code.
-    void Initialize();
+    // standard error and returns false.
+    bool Initialize();
 
     const String& Title() const { return title_; }
     void SetTitle(const String& title);

@@ -24,6 +24,8 @@ public:
     void SetEnabled(bool enabled);
 
     virtual void SetBounds(int left, int top, int width, int height);
+    // Where the control stands now, in its window's client area.
+    TRect Bounds() const;
 
     // Tab moves from the smallest number to the largest; -1 leaves the control out.
     int TabOrder() const { return tabOrder_; }

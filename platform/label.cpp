@@ -11,6 +11,7 @@ void TLabel::SetAutoSize(bool autoSize) {
 }
 
 void TLabel::SetBounds(int left, int top, int width, int height) {
+    givenBox_ = {left, top, left + width, top + height};
     TControl::SetBounds(left, top, width, height);
     FitText();
 }

@@ -19,7 +19,8 @@ public:
     void SetWordWrap(bool wordWrap);
 
     // An auto-sized label takes the height of its text and, unless it wraps,
-    // its width too.
+    // its width too. It fits from the box it was last given, so the order in
+    // which box, text, wrapping and auto-size are set does not matter.
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
 
@@ -31,4 +32,6 @@ private:
     TAlignment alignment_ = taLeftJustify;
     bool wordWrap_ = false;
     bool autoSize_ = true;
+    // The box last given by SetBounds, before any fitting.
+    TRect givenBox_{};
 };

@@ -7,7 +7,6 @@
 
 #include "questionnaire/scoring.h"
 #include "questionnaire/test_content.h"
-#include "result/legend.h"
 #include "ui/main_window.h"
 
 #include "platform/button.h"
@@ -16,7 +15,6 @@
 #include "platform/progress_bar.h"
 #include "platform/radio_button.h"
 
-#include <initializer_list>
 #include <string>
 
 std::int32_t QuestionNo = 0;
@@ -42,14 +40,10 @@ void TForm1::Button1Click(TObject*) {
             option->SetEnabled(true);
         Label2->SetAlignment(taRightJustify);
     } else {
-        // The options from the top carry the values 5 down to 1.
         int answerValue = 0;
-        int optionValue = HighestAnswer;
-        for (const TRadioButton* option : AnswerOptions()) {
-            if (option->Checked())
-                answerValue = optionValue;
-            --optionValue;
-        }
+        for (int value = LowestAnswer; value <= HighestAnswer; ++value)
+            if (OptionOfValue(value)->Checked())
+                answerValue = value;
         const char keyCharacter = KeyCharacter(LoadScoringKey(), QuestionNo);
         if (keyCharacter == '\0')
             throw Exception("The scoring key has no entry for statement " +
@@ -78,22 +72,8 @@ void TForm1::FormKeyPress(TObject*, char& Key) {
     const bool asking = QuestionNo >= 1 && QuestionNo <= QuestionCount;
     if (!asking || Key < '0' + LowestAnswer || Key > '0' + HighestAnswer)
         return;
-    TRadioButton* option = AnswerOptions()[HighestAnswer - (Key - '0')];
+    TRadioButton* option = OptionOfValue(Key - '0');
     option->SetChecked(true);
     option->SetFocus();
     Key = '\0';
-}
-
-void TForm1::ShowResult(int score) {
-    for (TControl* control :
-         std::initializer_list<TControl*>{RadioButton5, RadioButton4, RadioButton3, RadioButton2,
-                                          RadioButton1, Button1, Label2, ProgressBar1})
-        control->SetVisible(false);
-    // The hidden label carries the score to every later paint.
-    Label1->SetCaption(std::to_string(score));
-    Label1->SetVisible(false);
-    // The picture says nothing to a screen reader; the window's description does.
-    SetAccessibleDescription(ResultSummary(score));
-    ResultShown = true;
-    Repaint();
 }

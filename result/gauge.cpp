@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "result/gauge.h"
 
+#include "result/score_ranges.h"
+
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 
@@ -14,27 +16,17 @@ namespace {
 constexpr int CentreX = 57;
 constexpr int CentreY = 12;
 constexpr int Radius = 200;
-constexpr double RadiansPerPoint = 0.013089969389957472; // a quarter turn over 120 points
 constexpr double QuarterTurn = std::numbers::pi / 2;
+constexpr double RadiansPerPoint = QuarterTurn / HighestScore;
 
-// Band boundaries, halfway between two scores: 24.5, 48.5, 72.5 and 96.5 points.
-constexpr double RedToYellow = 0.320705;
-constexpr double YellowToGreen = 0.634865;
-constexpr double GreenToYellow = 0.949025;
-constexpr double YellowToRed = 1.263185;
-
-struct BandSegment {
-    TColor Color;
-    double From;
-    double To;
-};
-constexpr BandSegment BandSegments[] = {
-    {clRed, 0, RedToYellow},
-    {clRed, YellowToRed, QuarterTurn},
-    {clYellow, RedToYellow, YellowToGreen},
-    {clYellow, GreenToYellow, YellowToRed},
-    {clGreen, YellowToGreen, GreenToYellow},
-};
+// A range's colour starts and ends halfway between two scores, and at the
+// ends of the scale.
+double RangeStart(const ScoreRange& range) {
+    return range.Lowest == 0 ? 0 : (range.Lowest - 0.5) * RadiansPerPoint;
+}
+double RangeEnd(const ScoreRange& range) {
+    return range.Highest == HighestScore ? QuarterTurn : (range.Highest + 0.5) * RadiansPerPoint;
+}
 
 // The band is 24 arcs on copies of the scale circle moved one pixel right and
 // down each; every copy keeps the segment ends of the unmoved circle.
@@ -68,9 +60,9 @@ void DrawBandArcs(TCanvas& canvas) {
         TPoint From;
         TPoint To;
     };
-    Ends ends[std::size(BandSegments)];
-    for (std::size_t i = 0; i < std::size(BandSegments); ++i)
-        ends[i] = {GaugePoint(BandSegments[i].From), GaugePoint(BandSegments[i].To)};
+    Ends ends[std::size(ScoreRanges)];
+    for (std::size_t i = 0; i < std::size(ScoreRanges); ++i)
+        ends[i] = {GaugePoint(RangeStart(ScoreRanges[i])), GaugePoint(RangeEnd(ScoreRanges[i]))};
 
     canvas.Pen.Width = BandPenWidth;
     for (int shift = FirstBandShift; shift <= LastBandShift; ++shift) {
@@ -78,8 +70,8 @@ void DrawBandArcs(TCanvas& canvas) {
         const int top = CentreY - Radius + shift;
         const int right = CentreX + Radius + shift;
         const int bottom = CentreY + Radius + shift;
-        for (std::size_t i = 0; i < std::size(BandSegments); ++i) {
-            canvas.Pen.Color = BandSegments[i].Color;
+        for (std::size_t i = 0; i < std::size(ScoreRanges); ++i) {
+            canvas.Pen.Color = ScoreRanges[i].Colour;
             canvas.Arc(left, top, right, bottom, ends[i].From.X, ends[i].From.Y, ends[i].To.X,
                        ends[i].To.Y);
         }

@@ -4,6 +4,9 @@
 
 #include "ui/main_window_layout.h"
 
+#include "questionnaire/scoring.h"
+#include "questionnaire/test_content.h"
+
 #include "platform/button.h"
 #include "platform/label.h"
 #include "platform/progress_bar.h"
@@ -15,23 +18,16 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr int ProgressMin = 0;
-constexpr int ProgressMax = 30;
-
-template <class Control> Control* PlaceControl(TForm* form, const char* name) {
-    const ControlLayout& layout = MainWindowControl(name);
+template <class Control> Control* PlaceControl(TForm* form, const ControlLayout& layout) {
     auto* control = new Control(form);
-    // A label fits its text only once its box and text are both in place.
     if constexpr (std::is_same_v<Control, TLabel>) {
-        control->SetAutoSize(false);
         control->SetWordWrap(layout.WordWrap);
+        control->SetAutoSize(layout.AutoSize);
     }
     control->SetBounds(layout.Left, layout.Top, layout.Width, layout.Height);
     control->SetCaption(layout.Caption);
     control->SetEnabled(layout.Enabled);
     control->SetTabOrder(layout.TabOrder);
-    if constexpr (std::is_same_v<Control, TLabel>)
-        control->SetAutoSize(layout.AutoSize);
     if (layout.AccessibleName)
         control->SetAccessibleName(layout.AccessibleName);
     return control;
@@ -42,8 +38,8 @@ template <class Control> Control* PlaceControl(TForm* form, const char* name) {
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     const WindowLayout& window = MainWindowLayout;
     SetCaption(window.Caption);
-    SetFont(window.FontFamilies, window.FontHeight, MainWindowControl("Label1").Caption,
-            window.FontIntroWidth);
+    const MainWindowControls& controls = MainWindowControlLayout;
+    SetFont(window.FontFamilies, window.FontHeight, controls.Label1.Caption, window.FontIntroWidth);
     SetColor(clBtnFace);
     SetClientSize(window.ClientWidth, window.ClientHeight);
     SetDesignedPlace(window.DesignedLeft, window.DesignedTop);
@@ -51,18 +47,19 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     SetBorderStyle(bsSingle);
     SetIcon(window.IconName);
 
-    Label1 = PlaceControl<TLabel>(this, "Label1");
-    RadioButton1 = PlaceControl<TRadioButton>(this, "RadioButton1");
-    RadioButton2 = PlaceControl<TRadioButton>(this, "RadioButton2");
-    RadioButton3 = PlaceControl<TRadioButton>(this, "RadioButton3");
-    RadioButton4 = PlaceControl<TRadioButton>(this, "RadioButton4");
-    RadioButton5 = PlaceControl<TRadioButton>(this, "RadioButton5");
-    Button1 = PlaceControl<TButton>(this, "Button1");
-    Label2 = PlaceControl<TLabel>(this, "Label2");
-    ProgressBar1 = PlaceControl<TProgressBar>(this, "ProgressBar1");
+    Label1 = PlaceControl<TLabel>(this, controls.Label1);
+    RadioButton1 = PlaceControl<TRadioButton>(this, controls.RadioButton1);
+    RadioButton2 = PlaceControl<TRadioButton>(this, controls.RadioButton2);
+    RadioButton3 = PlaceControl<TRadioButton>(this, controls.RadioButton3);
+    RadioButton4 = PlaceControl<TRadioButton>(this, controls.RadioButton4);
+    RadioButton5 = PlaceControl<TRadioButton>(this, controls.RadioButton5);
+    Button1 = PlaceControl<TButton>(this, controls.Button1);
+    Label2 = PlaceControl<TLabel>(this, controls.Label2);
+    ProgressBar1 = PlaceControl<TProgressBar>(this, controls.ProgressBar1);
 
-    ProgressBar1->SetRange(ProgressMin, ProgressMax);
-    ProgressBar1->SetPosition(ProgressMin);
+    // The bar counts the statements shown.
+    ProgressBar1->SetRange(0, QuestionCount);
+    ProgressBar1->SetPosition(0);
     ProgressBar1->SetOrientation(pbVertical);
 
     for (TRadioButton* option : AnswerOptions())
@@ -74,4 +71,9 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
 
 std::array<TRadioButton*, 5> TForm1::AnswerOptions() const {
     return {RadioButton5, RadioButton4, RadioButton3, RadioButton2, RadioButton1};
+}
+
+// The options from the top carry the values 5 down to 1.
+TRadioButton* TForm1::OptionOfValue(int value) const {
+    return AnswerOptions()[HighestAnswer - value];
 }

@@ -2,7 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one window: the intro, the thirty statements and the result
-// are three screens of it.
+// are three screens of it. Its parts live with the screen they serve:
+// - ui/main_window.cpp: the controls, placed from ui/main_window_layout.cpp;
+// - questionnaire/question_flow.cpp: Button1Click, RadioButton5Click and
+//   FormKeyPress, which take the test and keep the score;
+// - result/result_screen.cpp: ShowResult, the switch to the result screen;
+// - result/result_paint.cpp: FormPaint, which draws the result.
 
 #include "platform/bitmap.h"
 #include "platform/form.h"
@@ -38,6 +43,8 @@ public:
 private:
     // The answer options from the top of the window down, strongest agreement first.
     std::array<TRadioButton*, 5> AnswerOptions() const;
+    // The option that answers with the value, 1 to 5.
+    TRadioButton* OptionOfValue(int value) const;
     void ShowResult(int score);
 
     bool ResultShown = false;

@@ -3,41 +3,50 @@
 #pragma once
 // Where the window's controls stand, what they say and how they start.
 
-#include "platform/types.h"
-
 #include <array>
 
 struct WindowLayout {
-    const char* Caption;
-    int DesignedLeft;
-    int DesignedTop;
-    int ClientWidth;
-    int ClientHeight;
+    const char* Caption = "";
+    // Where the window would stand if it were not centred on the desktop.
+    int DesignedLeft = 0;
+    int DesignedTop = 0;
+    int ClientWidth = 0;
+    int ClientHeight = 0;
     // The first of these the desktop has.
-    std::array<const char*, 2> FontFamilies;
-    int FontHeight;
+    std::array<const char*, 2> FontFamilies{};
+    int FontHeight = 0;
     // A face in which the intro, set on one line, is wider than this is set
     // smaller, for the texts to keep fitting their boxes.
-    int FontIntroWidth;
-    const char* IconName;
+    int FontIntroWidth = 0;
+    const char* IconName = "";
 };
 
 struct ControlLayout {
-    const char* Name;
-    int Left;
-    int Top;
-    int Width;
-    int Height;
-    const char* Caption;
-    bool Enabled;
-    int TabOrder; // -1 for controls Tab never reaches
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    const char* Caption = "";
+    bool Enabled = true;
+    int TabOrder = -1; // -1 for controls Tab never reaches
     bool WordWrap = false;
     bool AutoSize = false;
     // For controls whose caption does not say what they are.
     const char* AccessibleName = nullptr;
 };
 
-extern const WindowLayout MainWindowLayout;
+// One entry for each control of the window, from the top of it down.
+struct MainWindowControls {
+    ControlLayout Label1;
+    ControlLayout RadioButton5;
+    ControlLayout RadioButton4;
+    ControlLayout RadioButton3;
+    ControlLayout RadioButton2;
+    ControlLayout RadioButton1;
+    ControlLayout Button1;
+    ControlLayout Label2;
+    ControlLayout ProgressBar1;
+};
 
-// Finds the row of the control with this name; an unknown name is a fault of the program.
-const ControlLayout& MainWindowControl(const String& name);
+extern const WindowLayout MainWindowLayout;
+extern const MainWindowControls MainWindowControlLayout;

@@ -21,7 +21,8 @@
 int main() {
     constexpr int Runs = 5;
     constexpr int PaintsPerRun = 2000;
-    Application->Initialize();
+    if (!Application->Initialize())
+        return 1;
     TForm1 form(nullptr);
     Form1 = &form;
     form.Button1Click(nullptr);

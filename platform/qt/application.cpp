@@ -54,6 +54,8 @@ void StartupMessage(QtMsgType type, const QMessageLogContext& context, const QSt
     std::fprintf(stderr, "%s cannot open its window: %s (QT_QPA_PLATFORM %s, DISPLAY %s)\n",
                  program_invocation_short_name, qPrintable(problem), Setting("QT_QPA_PLATFORM"),
                  Setting("DISPLAY"));
+    // Qt aborts once this handler returns, so the failure cannot travel back
+    // to main from here; ending now keeps the abort and its core dump away.
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -77,19 +79,20 @@ TApplication::~TApplication() {
     }
 }
 
-void TApplication::Initialize() {
+bool TApplication::Initialize() {
     if (QCoreApplication::instance())
-        return;
+        return true;
     if (!HasDisplay()) {
         std::fprintf(stderr,
                      "%s needs a graphical display: DISPLAY and WAYLAND_DISPLAY are not set.\n",
                      program_invocation_short_name);
-        std::exit(EXIT_FAILURE);
+        return false;
     }
     otherMessages = qInstallMessageHandler(StartupMessage);
     native_->desktop = std::make_unique<QApplication>(argumentCount, arguments);
     qInstallMessageHandler(otherMessages);
     SetTitle(title_);
+    return true;
 }
 
 void TApplication::SetTitle(const String& title) {

@@ -52,6 +52,11 @@ void TControl::SetTabOrder(int tabOrder) {
     form_->UpdateTabOrder();
 }
 
+TRect TControl::Bounds() const {
+    const QRect box = NativeWidget(*this)->geometry();
+    return {box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
+}
+
 void TControl::SetFocus() {
     native_->focusedByProgram.start();
     NativeWidget(*this)->setFocus(Qt::OtherFocusReason);
@@ -64,4 +69,3 @@ void TControl::SetAccessibleName(const String& name) {
 void TControl::SetAccessibleDescription(const String& description) {
     NativeWidget(*this)->setAccessibleDescription(QString::fromStdString(description));
 }
-

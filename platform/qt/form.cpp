@@ -21,14 +21,13 @@
 #include <cstdlib>
 
 TForm::TForm(TComponent* owner)
-    : TComponent(owner), native_(std::make_unique<Native>()),
-      canvas_(std::make_unique<TCanvas>()) {
+    : TComponent(owner), native_(std::make_unique<Native>()), canvas_(std::make_unique<TCanvas>()) {
     native_->widget = new FormWidget(*this);
     SetColor(color_);
 }
 
 TForm::~TForm() {
-    // The controls delete their widgets, which must happen while the window exists.
+    // The controls go first, each with its widget, then the window's widget.
     DestroyComponents();
     delete native_->widget;
 }
@@ -76,10 +75,11 @@ void TForm::SetFont(std::span<const char* const> families, int height, const Str
     QFont font = family ? QFont(QString::fromUtf8(family))
                         : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     const QString sampleText = QString::fromStdString(sample);
-    font.setPixelSize(std::abs(FittingFontHeight(height, sampleWidth, [&font, &sampleText](int size) {
-        font.setPixelSize(std::abs(size));
-        return QFontMetrics(font).horizontalAdvance(sampleText);
-    })));
+    font.setPixelSize(
+        std::abs(FittingFontHeight(height, sampleWidth, [&font, &sampleText](int size) {
+            font.setPixelSize(std::abs(size));
+            return QFontMetrics(font).horizontalAdvance(sampleText);
+        })));
     native_->widget->setFont(font);
     // Lines and fills stay aliased (QPainter's default); text keeps the font's
     // smoothing, as the stand-in font is hard to read without it at this size.
@@ -100,8 +100,9 @@ void TForm::SetAccessibleDescription(const String& description) {
 void TForm::Show() {
     if (position_ == poDesktopCenter)
         if (const QScreen* screen = QGuiApplication::primaryScreen())
-            native_->widget->move(screen->availableGeometry().center() - native_->widget->frameGeometry().center() +
-                          native_->widget->frameGeometry().topLeft());
+            native_->widget->move(screen->availableGeometry().center() -
+                                  native_->widget->frameGeometry().center() +
+                                  native_->widget->frameGeometry().topLeft());
     native_->widget->show();
 }
 

@@ -53,13 +53,13 @@ void TLabel::FitText() {
     if (!autoSize_)
         return;
     QLabel* label = AsLabel(*this);
+    const TRect& box = givenBox_;
     if (label->wordWrap()) {
-        label->resize(label->width(), label->heightForWidth(label->width()));
+        label->setGeometry(box.Left, box.Top, box.Width(), label->heightForWidth(box.Width()));
         return;
     }
-    // A right-justified label keeps its right edge where it was.
+    // A right-justified label keeps its right edge where it was given.
     const QSize fitted = label->sizeHint();
-    const int right = label->x() + label->width();
-    const int left = alignment_ == taRightJustify ? right - fitted.width() : label->x();
-    label->setGeometry(left, label->y(), fitted.width(), fitted.height());
+    const int left = alignment_ == taRightJustify ? box.Right - fitted.width() : box.Left;
+    label->setGeometry(left, box.Top, fitted.width(), fitted.height());
 }

@@ -15,11 +15,12 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
+#include <QWidget>
 
 #include <memory>
 
 class QApplication;
-class QWidget;
 class FormWidget;
 
 class TApplication::Native {
@@ -37,7 +38,10 @@ public:
     Native(const Native&) = delete;
     Native& operator=(const Native&) = delete;
 
-    QWidget* const widget;
+    // The control deletes its widget. The window's widget, as the widget's Qt
+    // parent, would delete it too if it went first; the pointer then turns
+    // null, and nothing is deleted twice whichever goes first.
+    const QPointer<QWidget> widget;
     // Started each time the program gives the control the focus.
     QElapsedTimer focusedByProgram;
 };

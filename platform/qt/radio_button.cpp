@@ -24,7 +24,9 @@ QRadioButton* AsRadio(const TControl& control) {
 class OptionWidget : public QRadioButton {
 public:
     // The clock of the option's control, started when the program focuses it.
-    void SetFocusClock(const QElapsedTimer* focusedByProgram) { focusedByProgram_ = focusedByProgram; }
+    void SetFocusClock(const QElapsedTimer* focusedByProgram) {
+        focusedByProgram_ = focusedByProgram;
+    }
 
 protected:
     bool hitButton(const QPoint& point) const override { return rect().contains(point); }
@@ -32,7 +34,8 @@ protected:
     bool IsStraySpace(const QKeyEvent* event) const {
         return (event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) &&
                focusedByProgram_ && focusedByProgram_->isValid() &&
-               !focusedByProgram_->hasExpired(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+               !focusedByProgram_->hasExpired(
+                   QGuiApplication::styleHints()->mouseDoubleClickInterval());
     }
 
     void keyReleaseEvent(QKeyEvent* event) override {
@@ -59,7 +62,8 @@ private:
 
 } // namespace
 
-TRadioButton::TRadioButton(TForm* form) : TControl(form, std::make_unique<Native>(new OptionWidget)) {
+TRadioButton::TRadioButton(TForm* form)
+    : TControl(form, std::make_unique<Native>(new OptionWidget)) {
     static_cast<OptionWidget*>(AsRadio(*this))->SetFocusClock(&NativeData().focusedByProgram);
     QObject::connect(AsRadio(*this), &QRadioButton::toggled, [this](bool checked) {
         if (checked)

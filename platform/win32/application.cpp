@@ -23,7 +23,8 @@ bool IsStraySpace(const MSG& message, HWND form) {
     if (!space || !form || !IsChild(form, message.hwnd) ||
         (GetWindowLongPtrW(message.hwnd, GWL_STYLE) & BS_TYPEMASK) != BS_AUTORADIOBUTTON)
         return false;
-    const auto* control = reinterpret_cast<const TControl*>(GetWindowLongPtrW(message.hwnd, GWLP_USERDATA));
+    const auto* control =
+        reinterpret_cast<const TControl*>(GetWindowLongPtrW(message.hwnd, GWLP_USERDATA));
     if (!control)
         return false;
     const std::optional<DWORD> focusedAt = control->NativeData().focusedByProgramAt;
@@ -39,8 +40,8 @@ bool TakeDialogKey(MSG& message, HWND form) {
     if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
         const HWND focus = GetFocus();
         const bool pushButton =
-            IsChild(form, focus) &&
-            (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
+            IsChild(form, focus) && (SendMessageW(focus, WM_GETDLGCODE, 0, 0) &
+                                     (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
         if (pushButton && IsWindowEnabled(focus) && IsWindowVisible(focus))
             SendMessageW(focus, BM_CLICK, 0, 0);
         return true;
@@ -56,13 +57,14 @@ TApplication::TApplication() : TComponent(nullptr), native_(std::make_unique<Nat
 
 TApplication::~TApplication() = default;
 
-void TApplication::Initialize() {
+bool TApplication::Initialize() {
     if (native_->initialized)
-        return;
+        return true;
     native_->instance = GetModuleHandleW(nullptr);
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
     native_->initialized = true;
+    return true;
 }
 
 void TApplication::SetTitle(const String& title) {
@@ -83,8 +85,7 @@ void TApplication::Run() {
         if (IsStraySpace(message, form))
             continue;
         // Characters typed reach the form's key handler before any control.
-        if (message.message == WM_CHAR &&
-            (message.hwnd == form || IsChild(form, message.hwnd)) &&
+        if (message.message == WM_CHAR && (message.hwnd == form || IsChild(form, message.hwnd)) &&
             SendMessageW(form, WM_FORMKEYPRESS, message.wParam, 0) != 0)
             continue;
         if (TakeDialogKey(message, form))

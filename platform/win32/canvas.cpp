@@ -101,8 +101,7 @@ HBITMAP KeyedCopy(HDC dc, const TBitmap::Native& picture, COLORREF key, COLORREF
     DeleteDC(from);
     DeleteDC(to);
     GdiFlush();
-    for (DWORD *pixel = pixels, *end = pixels + size.bmWidth * size.bmHeight; pixel != end;
-         ++pixel)
+    for (DWORD *pixel = pixels, *end = pixels + size.bmWidth * size.bmHeight; pixel != end; ++pixel)
         if ((*pixel & 0xFFFFFF) == PixelOf(key))
             *pixel = PixelOf(brush);
     if (picture.builtIn)

@@ -49,6 +49,13 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     MoveWindow(native_->handle, Scaled(left), Scaled(top), Scaled(width), Scaled(height), TRUE);
 }
 
+TRect TControl::Bounds() const {
+    RECT box;
+    GetWindowRect(native_->handle, &box);
+    MapWindowPoints(nullptr, GetParent(native_->handle), reinterpret_cast<POINT*>(&box), 2);
+    return {Unscaled(box.left), Unscaled(box.top), Unscaled(box.right), Unscaled(box.bottom)};
+}
+
 void TControl::SetTabOrder(int tabOrder) {
     tabOrder_ = tabOrder;
     form_->UpdateTabOrder();

@@ -165,8 +165,7 @@ bool HasFamily(const std::wstring& family) {
 } // namespace
 
 TForm::TForm(TComponent* owner)
-    : TComponent(owner), native_(std::make_unique<Native>()),
-      canvas_(std::make_unique<TCanvas>()) {
+    : TComponent(owner), native_(std::make_unique<Native>()), canvas_(std::make_unique<TCanvas>()) {
     RegisterFormClass();
     native_->handle = CreateWindowExW(WS_EX_CONTROLPARENT, FormClassName, L"", SizeableStyle,
                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -180,8 +179,8 @@ TForm::~TForm() {
     DestroyComponents();
     if (native_->handle)
         DestroyWindow(native_->handle);
-    for (HGDIOBJ object : {static_cast<HGDIOBJ>(native_->font),
-                           static_cast<HGDIOBJ>(native_->ownedBackground)})
+    for (HGDIOBJ object :
+         {static_cast<HGDIOBJ>(native_->font), static_cast<HGDIOBJ>(native_->ownedBackground)})
         if (object)
             DeleteObject(object);
     for (HICON icon : {native_->bigIcon, native_->smallIcon})
@@ -242,7 +241,8 @@ void TForm::SetColor(TColor color) {
         DeleteObject(native_->ownedBackground);
     native_->ownedBackground = nullptr;
     if (color & clSystemColor) {
-        native_->background = GetSysColorBrush(color == clWindowText ? COLOR_WINDOWTEXT : COLOR_BTNFACE);
+        native_->background =
+            GetSysColorBrush(color == clWindowText ? COLOR_WINDOWTEXT : COLOR_BTNFACE);
     } else {
         native_->ownedBackground = CreateSolidBrush(NativeColor(color));
         native_->background = native_->ownedBackground;
@@ -252,8 +252,8 @@ void TForm::SetColor(TColor color) {
 
 void TForm::SetFont(std::span<const char* const> families, int height, const String& sample,
                     int sampleWidth) {
-    const char* family =
-        FirstInstalledFamily(families, [](const char* candidate) { return HasFamily(Wide(candidate)); });
+    const char* family = FirstInstalledFamily(
+        families, [](const char* candidate) { return HasFamily(Wide(candidate)); });
     // No family named: the font mapper's sans-serif face.
     const std::wstring face = family ? Wide(family) : std::wstring();
     const DWORD pitchAndFamily = family ? DEFAULT_PITCH | FF_DONTCARE : VARIABLE_PITCH | FF_SWISS;
@@ -268,7 +268,8 @@ void TForm::SetFont(std::span<const char* const> families, int height, const Str
         const HFONT trial = makeFont(size);
         const HGDIOBJ previous = SelectObject(screen, trial);
         SIZE extent = {};
-        GetTextExtentPoint32W(screen, sampleText.c_str(), static_cast<int>(sampleText.size()), &extent);
+        GetTextExtentPoint32W(screen, sampleText.c_str(), static_cast<int>(sampleText.size()),
+                              &extent);
         SelectObject(screen, previous);
         DeleteObject(trial);
         return Unscaled(extent.cx);
@@ -318,7 +319,8 @@ void TForm::Show() {
         GetWindowRect(native_->handle, &frame);
         const int width = frame.right - frame.left;
         const int height = frame.bottom - frame.top;
-        SetWindowPos(native_->handle, nullptr, desktop.left + (desktop.right - desktop.left - width) / 2,
+        SetWindowPos(native_->handle, nullptr,
+                     desktop.left + (desktop.right - desktop.left - width) / 2,
                      desktop.top + (desktop.bottom - desktop.top - height) / 2, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -383,7 +385,8 @@ void UpdateKeyboardGroups(HWND form) {
     HWND groupStart = nullptr;
     bool groupChecked = false;
     for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        const auto* control = reinterpret_cast<const TControl*>(GetWindowLongPtrW(child, GWLP_USERDATA));
+        const auto* control =
+            reinterpret_cast<const TControl*>(GetWindowLongPtrW(child, GWLP_USERDATA));
         const bool option = isOption(child);
         const bool startsGroup = !(option && isOption(previous));
         setStyle(child, WS_GROUP, startsGroup);

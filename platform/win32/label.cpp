@@ -28,19 +28,12 @@ void SetLabelStyle(HWND label, TAlignment alignment, bool wordWrap) {
     InvalidateRect(label, nullptr, TRUE);
 }
 
-// The box the label's window has, in its form's client pixels.
-RECT Box(HWND label) {
-    RECT box;
-    GetWindowRect(label, &box);
-    MapWindowPoints(nullptr, GetParent(label), reinterpret_cast<POINT*>(&box), 2);
-    return box;
-}
-
 } // namespace
 
 TLabel::TLabel(TForm* form)
-    : TControl(form, std::make_unique<Native>(CreateControlWindow(
-                         *form, L"STATIC", LabelStyle(taLeftJustify, false)))) {}
+    : TControl(form, std::make_unique<Native>(
+                         CreateControlWindow(*form, L"STATIC", LabelStyle(taLeftJustify, false)))) {
+}
 
 String TLabel::Caption() const {
     return ControlText(NativeWindow(*this));
@@ -66,7 +59,8 @@ void TLabel::FitText() {
     if (!autoSize_)
         return;
     const HWND label = NativeWindow(*this);
-    const RECT box = Box(label);
+    const RECT box = {Scaled(givenBox_.Left), Scaled(givenBox_.Top), Scaled(givenBox_.Right),
+                      Scaled(givenBox_.Bottom)};
     // Measured as the static control draws: same font, same line breaking.
     RECT needed = {0, 0, wordWrap_ ? box.right - box.left : 0, 0};
     const HDC dc = GetDC(label);
@@ -74,18 +68,14 @@ void TLabel::FitText() {
         SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
     const std::wstring text = Wide(Caption());
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
-              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | (wordWrap_ ? DT_WORDBREAK : DT_SINGLELINE));
+              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS |
+                  (wordWrap_ ? DT_WORDBREAK : DT_SINGLELINE));
     SelectObject(dc, previous);
     ReleaseDC(label, dc);
 
-    if (wordWrap_) {
-        SetWindowPos(label, nullptr, 0, 0, box.right - box.left, needed.bottom,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        return;
-    }
-    // A right-justified label keeps its right edge where it was.
-    const int width = needed.right;
-    const int left = alignment_ == taRightJustify ? box.right - width : box.left;
+    // A right-justified label keeps its right edge where it was given.
+    const int width = wordWrap_ ? box.right - box.left : needed.right;
+    const int left = wordWrap_ || alignment_ != taRightJustify ? box.left : box.right - width;
     SetWindowPos(label, nullptr, left, box.top, width, needed.bottom,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }

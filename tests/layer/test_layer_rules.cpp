@@ -11,6 +11,7 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/form.h"
+#include "platform/label.h"
 #include "platform/radio_button.h"
 #include "platform/string_table.h"
 
@@ -81,6 +82,43 @@ void OptionsReportBecomingChecked() {
     CHECK(clicks[2] == 0 && checkedCount() == 0);
 }
 
+// A label fits its text from the box it was given, in whatever order the box,
+// the text, the wrapping and the auto-size come.
+void LabelFitsWhateverTheOrderOfItsSettings() {
+    TForm form(nullptr);
+    const String text = "Слова, которых хватит на несколько строк в узкой рамке.";
+    const auto place = [&form, &text](bool wordWrap, bool boxFirst) {
+        auto* label = new TLabel(&form);
+        label->SetWordWrap(wordWrap);
+        if (boxFirst)
+            label->SetBounds(8, 8, 120, 20);
+        label->SetCaption(text);
+        if (!boxFirst)
+            label->SetBounds(8, 8, 120, 20);
+        return label->Bounds();
+    };
+    for (bool wordWrap : {false, true}) {
+        const TRect first = place(wordWrap, true);
+        const TRect last = place(wordWrap, false);
+        const std::string what = wordWrap ? "wrapped" : "one line";
+        CHECK_SAYS(first.Left == last.Left && first.Top == last.Top && first.Right == last.Right &&
+                       first.Bottom == last.Bottom,
+                   what + ": the order of box and text changed the fit");
+        CHECK_SAYS(first.Left == 8 && first.Top == 8, what + ": the label left its place");
+        if (wordWrap)
+            CHECK_SAYS(first.Width() == 120 && first.Height() > 20,
+                       "wrapped: not the given width and the height of several lines");
+        else
+            CHECK_SAYS(first.Width() > 120, "one line: not as wide as its text");
+    }
+    // Wrapping switched on after a one-line fit goes back to the given width.
+    auto* label = new TLabel(&form);
+    label->SetBounds(8, 8, 120, 20);
+    label->SetCaption(text);
+    label->SetWordWrap(true);
+    CHECK_SAYS(label->Bounds().Width() == 120, "wrapping after the fit kept the one-line width");
+}
+
 void EllipseBoxExcludesRightAndBottom() {
     Drawing drawing;
     TCanvas& canvas = *drawing.canvas;
@@ -123,8 +161,8 @@ void EllipseAndWholeArcShareTheirOutline() {
                                       std::to_string(y));
             ellipseOnly += outline && !arc;
         }
-    CHECK_SAYS(ellipseOnly <= 1, "the arc left out " + std::to_string(ellipseOnly) +
-                                     " pixels of the outline");
+    CHECK_SAYS(ellipseOnly <= 1,
+               "the arc left out " + std::to_string(ellipseOnly) + " pixels of the outline");
 }
 
 void ArcRunsCounterClockwiseBetweenRays() {
@@ -215,13 +253,15 @@ void TextsAreFetchedByNumberAndCountedInCharacters() {
 } // namespace
 
 int main() {
-    Application->Initialize();
+    if (!Application->Initialize())
+        return 1;
     return Checks().RunAll({
         {"options report becoming checked, once", OptionsReportBecomingChecked},
         {"an ellipse's box excludes its right and bottom edges", EllipseBoxExcludesRightAndBottom},
         {"an arc runs counter-clockwise between its rays", ArcRunsCounterClockwiseBetweenRays},
         {"an arc with coincident rays is the whole ellipse", ArcWithCoincidentRaysIsWholeEllipse},
         {"a text cell is filled with the brush", TextCellIsFilledWithTheBrush},
+        {"a label fits whatever the order of its settings", LabelFitsWhateverTheOrderOfItsSettings},
         {"an ellipse and a whole arc of one box share their outline",
          EllipseAndWholeArcShareTheirOutline},
         {"a colour-keyed copy replaces the key by the brush", BrushCopyReplacesTheKeyColour},

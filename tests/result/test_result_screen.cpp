@@ -6,6 +6,7 @@
 #include "support/window_test.h"
 
 #include "result/gauge.h"
+#include "result/score_ranges.h"
 
 #include "platform/canvas.h"
 #include "platform/label.h"
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QTest>
+#include <algorithm>
 
 #include <cmath>
 #include <numbers>
@@ -212,15 +214,29 @@ private slots:
         QTest::addColumn<double>("boundary");
         QTest::addColumn<QColor>("below");
         QTest::addColumn<QColor>("above");
-        QTest::newRow("24.5") << 0.320705 << Red << Yellow;
-        QTest::newRow("48.5") << 0.634865 << Yellow << Green;
-        QTest::newRow("72.5") << 0.949025 << Green << Yellow;
-        QTest::newRow("96.5") << 1.263185 << Yellow << Red;
+        QTest::addColumn<int>("highest");
+        // The boundaries' angles as the design gave them, rounded by hand.
+        QTest::newRow("24.5") << 0.320705 << Red << Yellow << 24;
+        QTest::newRow("48.5") << 0.634865 << Yellow << Green << 48;
+        QTest::newRow("72.5") << 0.949025 << Green << Yellow << 72;
+        QTest::newRow("96.5") << 1.263185 << Yellow << Red << 96;
     }
     void bandChangesColourAtTheBoundaries() {
         QFETCH(double, boundary);
         QFETCH(QColor, below);
         QFETCH(QColor, above);
+        QFETCH(int, highest);
+        // The range table puts each boundary halfway to the next score, on
+        // the same pixel of the scale as the design's angle.
+        const auto range =
+            std::find_if(std::begin(ScoreRanges), std::end(ScoreRanges),
+                         [highest](const ScoreRange& r) { return r.Highest == highest; });
+        QVERIFY(range != std::end(ScoreRanges));
+        const TPoint fromTable =
+            GaugePoint((range->Highest + 0.5) * std::numbers::pi / 2 / HighestScore);
+        const TPoint designed = GaugePoint(boundary);
+        QCOMPARE(fromTable.X, designed.X);
+        QCOMPARE(fromTable.Y, designed.Y);
         const QImage screen = ResultFor(120);
         // Every moved copy of the circle changes colour on the ray from its own
         // centre through the boundary's pixel on the unmoved circle.
@@ -330,7 +346,8 @@ private slots:
 
     void figuresStandInTheirCornersOnTheButtonFace() {
         const QImage screen = ResultFor(60);
-        VerifyFigures(screen, 311, 237);
+        VerifyFigures(screen, WindowDriver::DesignedSize().width(),
+                      WindowDriver::DesignedSize().height());
     }
 
     void maximisedFiguresFollowTheEdgesAndTheRestStays() {
@@ -342,8 +359,10 @@ private slots:
         const QImage maximised = driver->Screen();
         VerifyFigures(maximised, window->width(), window->height());
         // Legend, scale, marker and captions: the design area but for the two figures.
-        QImage normalRest = normal.copy(0, 0, 276, 237);
-        QImage maximisedRest = maximised.copy(0, 0, 276, 237);
+        QImage normalRest = normal.copy(0, 0, WindowDriver::DesignedSize().width() - 35,
+                                        WindowDriver::DesignedSize().height());
+        QImage maximisedRest = maximised.copy(0, 0, WindowDriver::DesignedSize().width() - 35,
+                                              WindowDriver::DesignedSize().height());
         for (QImage* image : {&normalRest, &maximisedRest})
             for (int y = 117; y < 207; ++y)
                 for (int x = 0; x < 46; ++x)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/window_driver.h"
 
+#include "ui/main_window_layout.h"
+
 #include "questionnaire/question_flow.h"
 
 #include "platform/button.h"
@@ -90,4 +92,8 @@ QImage WindowDriver::Screen() const {
         ->grabWindow(window->winId())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
+}
+
+QSize WindowDriver::DesignedSize() {
+    return QSize(MainWindowLayout.ClientWidth, MainWindowLayout.ClientHeight);
 }

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QString>
 
+#include <QSize>
+
 #include <memory>
 #include <string_view>
 
@@ -32,6 +34,8 @@ public:
     TForm1& Form() { return *form_; }
     QWidget* Window() const;
     static QWidget* Widget(const TControl* control);
+    // The client size the window is laid out for.
+    static QSize DesignedSize();
 
     void Show();
     void ClickButton();

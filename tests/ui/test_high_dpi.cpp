@@ -27,7 +27,7 @@ class HighDpiTest : public WindowTest {
 private slots:
     void windowIsTwiceAsLarge() {
         QCOMPARE(driver->Window()->devicePixelRatio(), 2.0);
-        QCOMPARE(driver->Window()->size(), QSize(311, 237));
+        QCOMPARE(driver->Window()->size(), WindowDriver::DesignedSize());
         QCOMPARE(driver->Grab().size(), QSize(622, 474));
     }
 

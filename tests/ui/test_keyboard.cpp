@@ -26,7 +26,9 @@ class KeyboardTest : public QObject {
     void Press(Qt::Key key) { QTest::keyClick(Focused(), key); }
     void Type(char character) { QTest::keyClick(Focused(), character); }
     // A press after the double-click time is a press of its own.
-    void WaitOutDoublePress() { QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50); }
+    void WaitOutDoublePress() {
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    }
 
 private slots:
     void init() {
@@ -118,7 +120,8 @@ private slots:
             Press(second);
             QCOMPARE(QuestionNo, statement);
             for (int value = 1; value <= 5; ++value)
-                QVERIFY2(!driver->Option(value)->Checked(), "an answer was chosen that nobody chose");
+                QVERIFY2(!driver->Option(value)->Checked(),
+                         "an answer was chosen that nobody chose");
             QVERIFY(!Form().Button1->Enabled());
             QCOMPARE(Focused(), Widget(Form().RadioButton5));
             // Once the person has had time to read, Space chooses.

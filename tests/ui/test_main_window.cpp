@@ -7,9 +7,9 @@
 #include "ui/main_window_layout.h"
 
 #include "platform/button.h"
-#include "platform/qt/form_widget.h"
 #include "platform/label.h"
 #include "platform/progress_bar.h"
+#include "platform/qt/form_widget.h"
 #include "platform/radio_button.h"
 
 #include <QFontInfo>
@@ -58,9 +58,9 @@ private slots:
     void windowOpensCentredAtItsSize() {
         QWidget* window = driver->Window();
         QCOMPARE(window->windowTitle(), QString::fromUtf8("Кворнел"));
-        QCOMPARE(window->size(), QSize(311, 237));
-        QCOMPARE(driver->Form().ClientWidth(), 311);
-        QCOMPARE(driver->Form().ClientHeight(), 237);
+        QCOMPARE(window->size(), WindowDriver::DesignedSize());
+        QCOMPARE(driver->Form().ClientWidth(), WindowDriver::DesignedSize().width());
+        QCOMPARE(driver->Form().ClientHeight(), WindowDriver::DesignedSize().height());
         const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
         // The frame is only known once the window is up, so allow for its width.
         const QPoint offCentre = window->frameGeometry().center() - desktop.center();
@@ -82,13 +82,14 @@ private slots:
     // allows, and no smaller than it must be.
     void fontIsAsLargeAsTheLayoutAllows() {
         QFont font = driver->Window()->font();
-        const QString intro = QString::fromUtf8(MainWindowControl("Label1").Caption);
+        const QString intro = QString::fromUtf8(MainWindowControlLayout.Label1.Caption);
         const int limit = MainWindowLayout.FontIntroWidth;
         QVERIFY2(QFontMetrics(font).horizontalAdvance(intro) <= limit,
                  qPrintable(QFontInfo(font).family() + " is too wide for the window"));
         if (font.pixelSize() < std::abs(MainWindowLayout.FontHeight)) {
             font.setPixelSize(font.pixelSize() + 1);
-            QVERIFY2(QFontMetrics(font).horizontalAdvance(intro) > limit, "the font is smaller than it need be");
+            QVERIFY2(QFontMetrics(font).horizontalAdvance(intro) > limit,
+                     "the font is smaller than it need be");
         }
     }
 
@@ -178,12 +179,13 @@ private slots:
     void dragResizeSpringsBackButMaximiseWorks() {
         QWidget* window = driver->Window();
         window->resize(400, 300);
-        QTRY_COMPARE(window->size(), QSize(311, 237));
+        QTRY_COMPARE(window->size(), WindowDriver::DesignedSize());
         window->showMaximized();
-        QTRY_VERIFY(window->width() > 311 && window->height() > 237);
+        QTRY_VERIFY(window->width() > WindowDriver::DesignedSize().width() &&
+                    window->height() > WindowDriver::DesignedSize().height());
         QCOMPARE(WindowDriver::Widget(driver->Form().Button1)->geometry(), QRect(8, 168, 281, 25));
         window->showNormal();
-        QTRY_COMPARE(window->size(), QSize(311, 237));
+        QTRY_COMPARE(window->size(), WindowDriver::DesignedSize());
     }
 
     void everyFixedTextFitsItsBox() {

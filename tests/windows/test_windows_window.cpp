@@ -44,8 +44,8 @@ SIZE Needed(HWND control, const String& text, int width, UINT format) {
     return {Unscaled(box.right), Unscaled(box.bottom)};
 }
 
-void CheckWrappedText(const TControl& control, const char* name, const String& text) {
-    const ControlLayout& layout = MainWindowControl(name);
+void CheckWrappedText(const TControl& control, const ControlLayout& layout, const char* name,
+                      const String& text) {
     const SIZE needed = Needed(NativeWindow(control), text, Scaled(layout.Width), DT_WORDBREAK);
     CHECK_SAYS(needed.cx <= layout.Width && needed.cy <= layout.Height,
                String(name) + " needs " + std::to_string(needed.cx) + "x" +
@@ -76,28 +76,33 @@ int InkEnd(const TForm& form, const String& text) {
 
 void TextsFitTheirBoxes() {
     TForm1 form(nullptr);
-    CheckWrappedText(*form.Label1, "Label1", form.Label1->Caption());
-    CheckWrappedText(*form.Label2, "Label2", form.Label2->Caption());
+    CheckWrappedText(*form.Label1, MainWindowControlLayout.Label1, "Label1",
+                     form.Label1->Caption());
+    CheckWrappedText(*form.Label2, MainWindowControlLayout.Label2, "Label2",
+                     form.Label2->Caption());
     for (int questionNo = 1; questionNo <= QuestionCount; ++questionNo) {
-        CheckWrappedText(*form.Label1, "Label1", String(8, ' ') + LoadStatement(questionNo));
-        CheckWrappedText(*form.Label2, "Label2",
+        CheckWrappedText(*form.Label1, MainWindowControlLayout.Label1, "Label1",
+                         String(8, ' ') + LoadStatement(questionNo));
+        CheckWrappedText(*form.Label2, MainWindowControlLayout.Label2, "Label2",
                          "Осталось вопросов:" + std::to_string(QuestionCount - questionNo));
     }
     // An option's caption stands to the right of its circle.
     const int circle = Unscaled(GetSystemMetrics(SM_CXMENUCHECK)) + 4;
-    const std::pair<TRadioButton*, const char*> options[] = {
-        {form.RadioButton1, "RadioButton1"}, {form.RadioButton2, "RadioButton2"},
-        {form.RadioButton3, "RadioButton3"}, {form.RadioButton4, "RadioButton4"},
-        {form.RadioButton5, "RadioButton5"}};
-    for (const auto& [option, name] : options) {
-        const ControlLayout& layout = MainWindowControl(name);
+    const MainWindowControls& controls = MainWindowControlLayout;
+    const std::pair<TRadioButton*, const ControlLayout&> options[] = {
+        {form.RadioButton1, controls.RadioButton1},
+        {form.RadioButton2, controls.RadioButton2},
+        {form.RadioButton3, controls.RadioButton3},
+        {form.RadioButton4, controls.RadioButton4},
+        {form.RadioButton5, controls.RadioButton5}};
+    for (const auto& [option, layout] : options) {
         const SIZE needed = Needed(NativeWindow(*option), option->Caption(), 0, DT_SINGLELINE);
         CHECK_SAYS(needed.cx + circle <= layout.Width && needed.cy <= layout.Height,
                    option->Caption() + " needs " + std::to_string(needed.cx + circle));
     }
     for (const String caption : {"Начать", "Дальше"}) {
         const SIZE needed = Needed(NativeWindow(*form.Button1), caption, 0, DT_SINGLELINE);
-        CHECK(needed.cx < MainWindowControl("Button1").Width - 8);
+        CHECK(needed.cx < MainWindowControlLayout.Button1.Width - 8);
     }
 }
 
@@ -112,10 +117,10 @@ void PaintedTextsStayInsideTheWindow() {
         CHECK_SAYS(x + InkEnd(form, text) <= form.ClientWidth(),
                    String(text) + " ends at " + std::to_string(x + InkEnd(form, text)));
     const int uprightFigureLeft = form.ClientWidth() - 35;
-    for (const char* row : {" 97-120: слишком самоуверен ", " 73-96: уверен в себе",
-                            " 49-72: среднее значение уверенности ",
-                            " 25-48: скорее не уверен, чем уверен ",
-                            " 0-24: очень неуверен в себе "})
+    for (const char* row :
+         {" 97-120: слишком самоуверен ", " 73-96: уверен в себе",
+          " 49-72: среднее значение уверенности ", " 25-48: скорее не уверен, чем уверен ",
+          " 0-24: очень неуверен в себе "})
         CHECK_SAYS(20 + canvas.TextWidth(row) <= uprightFigureLeft,
                    String(row) + " ends at " + std::to_string(20 + canvas.TextWidth(row)));
 }
@@ -209,7 +214,8 @@ void PaintFailureShowsTheErrorBoxAfterThePaint() {
 } // namespace
 
 int main() {
-    Application->Initialize();
+    if (!Application->Initialize())
+        return 1;
     return Checks().RunAll({
         {"every text fits its box in the window's font", TextsFitTheirBoxes},
         {"the painted texts stay inside the window", PaintedTextsStayInsideTheWindow},

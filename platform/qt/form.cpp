@@ -6,8 +6,10 @@
 #include "platform/control.h"
 #include "platform/exception.h"
 #include "platform/font_family.h"
+#include "platform/placement.h"
 #include "platform/qt/form_widget.h"
 #include "platform/qt/native.h"
+#include "platform/qt/x11_frame.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -91,11 +93,24 @@ void TForm::SetAccessibleDescription(const String& description) {
 }
 
 void TForm::Show() {
+    FormWidget& window = *native_->widget;
+    if (window.KeepsClientSize())
+        X11OfferBorder(window, X11Border::FixedSize);
     if (position_ == poDesktopCenter)
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            native_->widget->move(screen->availableGeometry().center() - native_->widget->frameGeometry().center() +
-                          native_->widget->frameGeometry().topLeft());
-    native_->widget->show();
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            // The window is placed by its client area, the frame around it
+            // taken as the window manager will draw it.
+            const QMargins frame = X11FrameExtents(window);
+            const QRect area = screen->availableGeometry();
+            const TPoint place =
+                DesktopCentredPlace({area.left(), area.top(), area.right() + 1, area.bottom() + 1},
+                                    window.width() + frame.left() + frame.right(),
+                                    window.height() + frame.top() + frame.bottom());
+            window.move(place.X + frame.left(), place.Y + frame.top());
+        }
+    window.show();
+    if (window.KeepsClientSize())
+        window.KeepMaximiseWithFixedBorder();
 }
 
 void TForm::Repaint() {

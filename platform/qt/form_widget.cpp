@@ -7,10 +7,22 @@
 #include "platform/event_dispatch.h"
 #include "platform/exception.h"
 #include "platform/form.h"
+#include "platform/qt/x11_frame.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
+
+namespace {
+
+// How often and how long the window manager is asked whether it offers
+// maximise, until it has taken the window in.
+constexpr int ManagerCheckMilliseconds = 20;
+constexpr int ManagerChecks = 250;
+// A size step larger than any screen.
+constexpr int FixedSizeStep = 16384;
+
+} // namespace
 
 FormWidget::FormWidget(TForm& form) : form_(form) {
     setAutoFillBackground(true);
@@ -27,6 +39,22 @@ void FormWidget::SetClientSize(QSize size) {
     if (keepClientSize_)
         setMinimumSize(size);
     resize(size);
+}
+
+void FormWidget::KeepMaximiseWithFixedBorder() {
+    switch (X11MaximiseOffered(*this)) {
+    case X11Maximise::Offered:
+        return;
+    case X11Maximise::Withheld:
+        setBaseSize(clientSize_);
+        setSizeIncrement(FixedSizeStep, FixedSizeStep);
+        X11OfferBorder(*this, X11Border::ResizableForMaximise);
+        return;
+    case X11Maximise::NotYetKnown:
+        if (++maximiseChecks_ < ManagerChecks)
+            QTimer::singleShot(ManagerCheckMilliseconds, this, [this] { KeepMaximiseWithFixedBorder(); });
+        return;
+    }
 }
 
 void FormWidget::paintEvent(QPaintEvent*) {

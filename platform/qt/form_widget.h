@@ -16,7 +16,15 @@ public:
     // While on, the window springs back to this size in its normal state;
     // maximising still works.
     void KeepClientSize(bool keep);
+    bool KeepsClientSize() const { return keepClientSize_; }
     void SetClientSize(QSize size);
+
+    // Some X11 window managers (openbox) take the maximise button away from a
+    // window they may not resize. Once the shown window is managed, such a
+    // manager gets a resizable border back, with a size step wider than any
+    // screen, so that dragging the border cannot change the size while
+    // maximising, which ignores the step, still fills the screen.
+    void KeepMaximiseWithFixedBorder();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,4 +37,5 @@ private:
     TForm& form_;
     QSize clientSize_;
     bool keepClientSize_ = false;
+    int maximiseChecks_ = 0;
 };

@@ -24,6 +24,7 @@ program_packages=(
 test_packages=(
   pkg-config qt6-base-private-dev locales
   xvfb xdotool wmctrl x11-utils openbox icewm imagemagick librsvg2-bin
+  weston dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream libxml2-utils dpkg-dev lintian man-db
   libbenchmark-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686

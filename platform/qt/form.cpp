@@ -6,7 +6,6 @@
 #include "platform/control.h"
 #include "platform/exception.h"
 #include "platform/font_family.h"
-#include "platform/placement.h"
 #include "platform/qt/form_widget.h"
 #include "platform/qt/native.h"
 #include "platform/qt/x11_frame.h"
@@ -17,7 +16,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <QScreen>
 
 #include <algorithm>
 #include <cstdlib>
@@ -97,17 +95,7 @@ void TForm::Show() {
     if (window.KeepsClientSize())
         X11OfferBorder(window, X11Border::FixedSize);
     if (position_ == poDesktopCenter)
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            // The window is placed by its client area, the frame around it
-            // taken as the window manager will draw it.
-            const QMargins frame = X11FrameExtents(window);
-            const QRect area = screen->availableGeometry();
-            const TPoint place =
-                DesktopCentredPlace({area.left(), area.top(), area.right() + 1, area.bottom() + 1},
-                                    window.width() + frame.left() + frame.right(),
-                                    window.height() + frame.top() + frame.bottom());
-            window.move(place.X + frame.left(), place.Y + frame.top());
-        }
+        window.PlaceCentred(X11FrameExtents(window));
     window.show();
     if (window.KeepsClientSize())
         window.KeepMaximiseWithFixedBorder();

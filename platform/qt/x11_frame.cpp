@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -93,7 +94,6 @@ QMargins X11FrameExtents(QWidget& window) {
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_window_t root = RootOf(connection, id);
     const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
     if (root == XCB_WINDOW_NONE || !ManagerSupports(connection, root, request))
         return {};
 
@@ -107,14 +107,25 @@ QMargins X11FrameExtents(QWidget& window) {
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
 
-    // Left, right, top, bottom, set on the window once the manager has decided.
-    std::array<std::uint32_t, 4> frame{};
     const auto deadline = std::chrono::steady_clock::now() + FrameAnswerLimit;
-    while (ReadCardinals(connection, id, extents, XCB_ATOM_CARDINAL, frame) < frame.size()) {
+    for (;;) {
+        if (const std::optional<QMargins> frame = X11CurrentFrameExtents(window))
+            return *frame;
         if (std::chrono::steady_clock::now() > deadline)
             return {};
         std::this_thread::sleep_for(FrameAnswerPoll);
     }
+}
+
+std::optional<QMargins> X11CurrentFrameExtents(QWidget& window) {
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return std::nullopt;
+    // Left, right, top, bottom, set on the window once the manager has decided.
+    std::array<std::uint32_t, 4> frame{};
+    if (ReadCardinals(connection, static_cast<xcb_window_t>(window.winId()),
+                      Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, frame) < frame.size())
+        return std::nullopt;
     return QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]), static_cast<int>(frame[1]),
                     static_cast<int>(frame[3]));
 }

@@ -6,11 +6,16 @@
 
 #include <QMargins>
 
+#include <optional>
+
 class QWidget;
 
 // The frame the window manager will draw around the top-level widget, or no
 // margins without an X11 window manager that tells it.
 QMargins X11FrameExtents(QWidget& window);
+
+// The frame the window manager last said it draws around the window, if it has.
+std::optional<QMargins> X11CurrentFrameExtents(QWidget& window);
 
 enum class X11Border {
     // No resize handles, the maximise button kept.

@@ -18,10 +18,6 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # "Начать" in the client area: left, top, width, height.
 read -r start_left start_top start_width start_height <<<"8 168 281 25"
 client_size=311x237
-# openbox draws its resize handle, 4 px, only after the window is mapped (see
-# the border's comment in platform/qt/form_widget.h), which shifts the centre
-# by 2 px.
-centre_tolerance=2
 
 # Sets the client area (left top width height), the frame extents (frame_left
 # frame_right frame_top frame_bottom) and the work area (area_left area_top
@@ -65,16 +61,28 @@ doubled_expected_start() {
     ((length <= area_length)) && echo $((2 * area_start + area_length - length)) || echo $((2 * area_start))
 }
 
-check_place() {
-    local name=$1 frame_width frame_height offset_x offset_y
+# Sets offset_x and offset_y, doubled, of the frame from its place.
+measure_place() {
+    local frame_width frame_height
     read_geometry
     frame_width=$((width + frame_left + frame_right))
     frame_height=$((height + frame_top + frame_bottom))
     offset_x=$((2 * (left - frame_left) - $(doubled_expected_start "$area_left" "$area_width" "$frame_width")))
     offset_y=$((2 * (top - frame_top) - $(doubled_expected_start "$area_top" "$area_height" "$frame_height")))
-    if ((${offset_x#-} <= 2 * centre_tolerance && ${offset_y#-} <= 2 * centre_tolerance)); then
-        pass "$name: the framed window stands centred, or at the work area's edge where it does not fit" \
-            "(off by $((offset_x / 2)),$((offset_y / 2)) px)"
+}
+
+# Waits up to five seconds for the window to stand in its place: a window
+# manager may change the frame once more after mapping.
+check_place() {
+    local name=$1 offset_x offset_y
+    for _ in $(seq 50); do
+        measure_place
+        # Doubled offsets: an odd difference of lengths leaves half a pixel over.
+        ((${offset_x#-} <= 1 && ${offset_y#-} <= 1)) && break
+        sleep 0.1
+    done
+    if ((${offset_x#-} <= 1 && ${offset_y#-} <= 1)); then
+        pass "$name: the framed window stands centred, or at the work area's edge where it does not fit"
     else
         fail "$name: the framed window is off its place by $((offset_x / 2)),$((offset_y / 2)) px" \
             "(client $left,$top ${width}x$height, frame $frame_left $frame_right $frame_top $frame_bottom," \

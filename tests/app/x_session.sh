@@ -24,10 +24,11 @@ start_x_session() {
     export XDG_RUNTIME_DIR
     "${manager[@]}" >/dev/null 2>&1 &
     WM_PID=$!
-    # The window manager is up once it owns the screen; on a loaded machine
-    # that can take many seconds.
+    # The window manager is up once it owns the screen and says what it
+    # supports; on a loaded machine that can take many seconds.
     for _ in $(seq 300); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+            xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break
         sleep 0.1
     done
     trap stop_x_session EXIT

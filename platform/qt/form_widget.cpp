@@ -60,7 +60,8 @@ void FormWidget::KeepMaximiseWithFixedBorder() {
         return;
     case X11Maximise::NotYetKnown:
         if (++maximiseChecks_ < ManagerChecks)
-            QTimer::singleShot(ManagerCheckMilliseconds, this, [this] { KeepMaximiseWithFixedBorder(); });
+            QTimer::singleShot(ManagerCheckMilliseconds, this,
+                               [this] { KeepMaximiseWithFixedBorder(); });
         return;
     }
 }
@@ -71,9 +72,9 @@ void FormWidget::PlaceCentred(QMargins frame) {
         return;
     // The window is placed by its client area, within the frame.
     const QRect area = screen->availableGeometry();
-    const TPoint place = DesktopCentredPlace({area.left(), area.top(), area.right() + 1, area.bottom() + 1},
-                                             width() + frame.left() + frame.right(),
-                                             height() + frame.top() + frame.bottom());
+    const TPoint place = DesktopCentredPlace(
+        {area.left(), area.top(), area.right() + 1, area.bottom() + 1},
+        width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom());
     // Before the window is shown Qt knows no frame, and a widget's move()
     // places the client area; once shown, move() places the frame, so the
     // native window, which always takes the client area, is moved instead.

@@ -14,14 +14,15 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// The window manager answers a frame request in a few milliseconds; a loaded
-// machine gets this long before the window is shown centred on its client area.
+// The window manager answers a frame request in a few milliseconds; after this
+// long the window is shown without, centred by its client area alone.
 constexpr auto FrameAnswerLimit = 1s;
 constexpr auto FrameAnswerPoll = 2ms;
 
@@ -45,14 +46,16 @@ struct FreeReply {
 template <typename Reply> using ReplyPointer = std::unique_ptr<Reply, FreeReply>;
 
 xcb_connection_t* Connection() {
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     const ReplyPointer<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::char_traits<char>::length(name)), name),
+        xcb_intern_atom(connection, 0,
+                        static_cast<std::uint16_t>(std::char_traits<char>::length(name)), name),
         nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
@@ -71,7 +74,8 @@ std::size_t ReadCardinals(xcb_connection_t* connection, xcb_window_t window, xcb
         connection, xcb_get_property(connection, 0, window, property, type, 0, Count), nullptr));
     if (!reply || reply->format != 32)
         return 0;
-    const auto count = std::min<std::size_t>(Count, static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / 4);
+    const auto count = std::min<std::size_t>(
+        Count, static_cast<std::size_t>(xcb_get_property_value_length(reply.get())) / 4);
     const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     std::copy_n(values, count, items.begin());
     return count;
@@ -81,8 +85,8 @@ bool ManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t
     std::array<std::uint32_t, 512> supported{};
     const std::size_t count = ReadCardinals(connection, root, Atom(connection, "_NET_SUPPORTED"),
                                             XCB_ATOM_ATOM, supported);
-    return std::find(supported.begin(), supported.begin() + static_cast<std::ptrdiff_t>(count), feature) !=
-           supported.begin() + static_cast<std::ptrdiff_t>(count);
+    return std::find(supported.begin(), supported.begin() + static_cast<std::ptrdiff_t>(count),
+                     feature) != supported.begin() + static_cast<std::ptrdiff_t>(count);
 }
 
 } // namespace
@@ -124,10 +128,11 @@ std::optional<QMargins> X11CurrentFrameExtents(QWidget& window) {
     // Left, right, top, bottom, set on the window once the manager has decided.
     std::array<std::uint32_t, 4> frame{};
     if (ReadCardinals(connection, static_cast<xcb_window_t>(window.winId()),
-                      Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, frame) < frame.size())
+                      Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL,
+                      frame) < frame.size())
         return std::nullopt;
-    return QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]), static_cast<int>(frame[1]),
-                    static_cast<int>(frame[3]));
+    return QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]),
+                    static_cast<int>(frame[1]), static_cast<int>(frame[3]));
 }
 
 void X11OfferBorder(QWidget& window, X11Border border) {
@@ -140,8 +145,9 @@ void X11OfferBorder(QWidget& window, X11Border border) {
         MotifFunctionsSet | MotifDecorationsSet, functions,
         MotifBorder | MotifTitle | MotifMenu | MotifMinimiseButton | MotifMaximiseButton, 0, 0};
     const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), motif,
-                        motif, 32, hints.size(), hints.data());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(window.winId()), motif, motif, 32, hints.size(),
+                        hints.data());
     xcb_flush(connection);
 }
 

@@ -120,4 +120,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # font is mapped to, neither of which it can see.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+# On a Wayland desktop the window runs natively only with Qt's Wayland plugin;
+# without it, it falls back to XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

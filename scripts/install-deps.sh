@@ -11,19 +11,22 @@
 set -euo pipefail
 
 # Building the program and running it: the compiler and CMake, Qt's Widgets with
-# its moc and rcc, the X11 platform plugin and the font the design's font maps to.
+# its moc and rcc, the X connection's library (the window asks the X11 window
+# manager about its frame), the X11 and Wayland platform plugins and the font
+# the design's font maps to.
 program_packages=(
   cmake g++ make
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev qt6-qpa-plugins qt6-wayland
   fonts-liberation2
 )
 
 # The tests, the benchmarks, the Debian package and its checks.
 test_packages=(
   pkg-config qt6-base-private-dev locales
-  xvfb xdotool wmctrl x11-utils openbox imagemagick librsvg2-bin
+  xvfb xdotool wmctrl x11-utils openbox icewm imagemagick librsvg2-bin
+  weston dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream libxml2-utils dpkg-dev lintian man-db
-  libbenchmark-dev libxcb1-dev
+  libbenchmark-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   wine64 fonts-wine nsis unzip
 )

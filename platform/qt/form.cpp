@@ -8,6 +8,7 @@
 #include "platform/font_family.h"
 #include "platform/qt/form_widget.h"
 #include "platform/qt/native.h"
+#include "platform/qt/x11_frame.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -15,7 +16,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <QScreen>
 
 #include <algorithm>
 #include <cstdlib>
@@ -98,12 +98,14 @@ void TForm::SetAccessibleDescription(const String& description) {
 }
 
 void TForm::Show() {
+    FormWidget& window = *native_->widget;
+    if (window.KeepsClientSize())
+        X11OfferBorder(window, X11Border::FixedSize);
     if (position_ == poDesktopCenter)
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            native_->widget->move(screen->availableGeometry().center() -
-                                  native_->widget->frameGeometry().center() +
-                                  native_->widget->frameGeometry().topLeft());
-    native_->widget->show();
+        window.PlaceCentred(X11FrameExtents(window));
+    window.show();
+    if (window.KeepsClientSize())
+        window.KeepMaximiseWithFixedBorder();
 }
 
 void TForm::Repaint() {

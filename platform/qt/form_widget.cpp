@@ -7,10 +7,28 @@
 #include "platform/event_dispatch.h"
 #include "platform/exception.h"
 #include "platform/form.h"
+#include "platform/placement.h"
+#include "platform/qt/x11_frame.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// How often and how long the window manager is asked whether it offers
+// maximise, until it has taken the window in.
+constexpr int ManagerCheckMilliseconds = 20;
+constexpr int ManagerChecks = 250;
+// How many times the new frame is looked for after the border changed.
+constexpr int FrameChecks = 50;
+// A size step larger than any screen.
+constexpr int FixedSizeStep = 16384;
+
+} // namespace
 
 FormWidget::FormWidget(TForm& form) : form_(form) {
     setAutoFillBackground(true);
@@ -27,6 +45,58 @@ void FormWidget::SetClientSize(QSize size) {
     if (keepClientSize_)
         setMinimumSize(size);
     resize(size);
+}
+
+void FormWidget::KeepMaximiseWithFixedBorder() {
+    switch (X11MaximiseOffered(*this)) {
+    case X11Maximise::Offered:
+        return;
+    case X11Maximise::Withheld:
+        setBaseSize(clientSize_);
+        setSizeIncrement(FixedSizeStep, FixedSizeStep);
+        X11OfferBorder(*this, X11Border::ResizableForMaximise);
+        if (centred_)
+            CentreInChangedFrame(FrameChecks);
+        return;
+    case X11Maximise::NotYetKnown:
+        if (++maximiseChecks_ < ManagerChecks)
+            QTimer::singleShot(ManagerCheckMilliseconds, this,
+                               [this] { KeepMaximiseWithFixedBorder(); });
+        return;
+    }
+}
+
+void FormWidget::PlaceCentred(QMargins frame) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The window is placed by its client area, within the frame.
+    const QRect area = screen->availableGeometry();
+    const TPoint place = DesktopCentredPlace(
+        {area.left(), area.top(), area.right() + 1, area.bottom() + 1},
+        width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom());
+    // Before the window is shown Qt knows no frame, and a widget's move()
+    // places the client area; once shown, move() places the frame, so the
+    // native window, which always takes the client area, is moved instead.
+    const QPoint client(place.X + frame.left(), place.Y + frame.top());
+    if (QWindow* native = windowHandle(); native && isVisible())
+        native->setPosition(client);
+    else
+        move(client);
+    centred_ = true;
+    frame_ = frame;
+}
+
+void FormWidget::CentreInChangedFrame(int checksLeft) {
+    const std::optional<QMargins> frame = X11CurrentFrameExtents(*this);
+    if (frame && *frame != frame_) {
+        if (windowState() == Qt::WindowNoState)
+            PlaceCentred(*frame);
+        return;
+    }
+    if (checksLeft > 0)
+        QTimer::singleShot(ManagerCheckMilliseconds, this,
+                           [this, checksLeft] { CentreInChangedFrame(checksLeft - 1); });
 }
 
 void FormWidget::paintEvent(QPaintEvent*) {

@@ -16,7 +16,20 @@ public:
     // While on, the window springs back to this size in its normal state;
     // maximising still works.
     void KeepClientSize(bool keep);
+    bool KeepsClientSize() const { return keepClientSize_; }
     void SetClientSize(QSize size);
+
+    // Places the window, with a frame of these margins around it, centred on
+    // the desktop's work area.
+    void PlaceCentred(QMargins frame);
+
+    // Some X11 window managers (openbox) take the maximise button away from a
+    // window they may not resize. Once the shown window is managed, such a
+    // manager gets a resizable border back, with a size step wider than any
+    // screen, so that dragging the border cannot change the size while
+    // maximising, which ignores the step, still fills the screen. A centred
+    // window is centred again in the frame of the new border.
+    void KeepMaximiseWithFixedBorder();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,8 +38,12 @@ protected:
 
 private:
     void RestoreClientSize();
+    void CentreInChangedFrame(int checksLeft);
 
     TForm& form_;
     QSize clientSize_;
     bool keepClientSize_ = false;
+    int maximiseChecks_ = 0;
+    bool centred_ = false;
+    QMargins frame_;
 };

@@ -8,6 +8,7 @@
 #include "platform/event_dispatch.h"
 #include "platform/exception.h"
 #include "platform/font_family.h"
+#include "platform/placement.h"
 #include "platform/win32/accessibility.h"
 #include "platform/win32/native.h"
 
@@ -317,11 +318,10 @@ void TForm::Show() {
         RECT frame;
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &desktop, 0);
         GetWindowRect(native_->handle, &frame);
-        const int width = frame.right - frame.left;
-        const int height = frame.bottom - frame.top;
-        SetWindowPos(native_->handle, nullptr,
-                     desktop.left + (desktop.right - desktop.left - width) / 2,
-                     desktop.top + (desktop.bottom - desktop.top - height) / 2, 0, 0,
+        const TPoint place =
+            DesktopCentredPlace({desktop.left, desktop.top, desktop.right, desktop.bottom},
+                                frame.right - frame.left, frame.bottom - frame.top);
+        SetWindowPos(native_->handle, nullptr, place.X, place.Y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     // The first show takes the state the program was started with.

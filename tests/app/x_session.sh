@@ -3,10 +3,15 @@
 # Sourced by the tests that run the real program: a private X server with a
 # window manager, torn down when the test ends.
 
+# Optional arguments: the screen's size (WIDTHxHEIGHTxDEPTH) and the window
+# manager's command; openbox on 1024x768 unless given.
 start_x_session() {
-    local display_file
+    local screen=${1:-1024x768x24} display_file
+    shift $(($# > 0))
+    local manager=("$@")
+    ((${#manager[@]})) || manager=(openbox --sm-disable)
     display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$display_file" 2>/dev/null &
     XVFB_PID=$!
     for _ in $(seq 100); do
         [[ -s "$display_file" ]] && break
@@ -17,12 +22,13 @@ start_x_session() {
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
     XDG_RUNTIME_DIR=$(mktemp -d)
     export XDG_RUNTIME_DIR
-    openbox --sm-disable >/dev/null 2>&1 &
+    "${manager[@]}" >/dev/null 2>&1 &
     WM_PID=$!
-    # The window manager is up once it owns the screen; on a loaded machine
-    # that can take many seconds.
+    # The window manager is up once it owns the screen and says what it
+    # supports; on a loaded machine that can take many seconds.
     for _ in $(seq 300); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+            xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break
         sleep 0.1
     done
     trap stop_x_session EXIT

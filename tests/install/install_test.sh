@@ -209,6 +209,10 @@ for needed in libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
     grep -qx "$needed" <<<"$depends_names" && pass "Depends names $needed" ||
         fail "Depends lacks $needed: $depends"
 done
+# Without it a Wayland desktop runs the window through XWayland.
+recommends=$(dpkg-deb -f "$package" Recommends)
+tr ',|' '\n\n' <<<"$recommends" | sed 's/(.*)//; s/^ *//; s/ *$//' | grep -qx qt6-wayland &&
+    pass "Recommends names qt6-wayland" || fail "Recommends lacks qt6-wayland: $recommends"
 # A simulated installation resolves every dependency and changes nothing.
 simulation=$(apt-get install -s "$package" 2>&1)
 status=$?

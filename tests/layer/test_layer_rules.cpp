@@ -12,6 +12,7 @@
 #include "platform/canvas.h"
 #include "platform/form.h"
 #include "platform/label.h"
+#include "platform/placement.h"
 #include "platform/radio_button.h"
 #include "platform/string_table.h"
 
@@ -250,6 +251,34 @@ void TextsAreFetchedByNumberAndCountedInCharacters() {
     CHECK(LoadString(-1, 256).empty());
 }
 
+void CentredWindowStaysOnTheWorkArea() {
+    struct Case {
+        TRect workArea;
+        int frameWidth;
+        int frameHeight;
+        TPoint place;
+    };
+    const Case cases[] = {
+        {{0, 0, 1024, 768}, 313, 258, {355, 255}},
+        // A panel along the bottom, then one along the top.
+        {{0, 0, 1024, 742}, 315, 260, {354, 241}},
+        {{0, 26, 1024, 768}, 313, 258, {355, 268}},
+        // Wide enough but too low: centred across, the title bar at the top.
+        {{0, 0, 320, 214}, 315, 260, {2, 0}},
+        // Too small both ways, also where the work area does not start at 0.
+        {{0, 0, 200, 150}, 313, 258, {0, 0}},
+        {{100, 30, 300, 180}, 313, 258, {100, 30}},
+    };
+    for (const Case& c : cases) {
+        const TPoint place = DesktopCentredPlace(c.workArea, c.frameWidth, c.frameHeight);
+        CHECK_SAYS(place.X == c.place.X && place.Y == c.place.Y,
+                   "a " + std::to_string(c.frameWidth) + "x" + std::to_string(c.frameHeight) +
+                       " window on the work area from " + std::to_string(c.workArea.Left) + "," +
+                       std::to_string(c.workArea.Top) + " stands at " + std::to_string(place.X) +
+                       "," + std::to_string(place.Y));
+    }
+}
+
 } // namespace
 
 int main() {
@@ -268,5 +297,7 @@ int main() {
         {"a missing picture is an error", MissingPictureIsAnError},
         {"texts are fetched by number, counted in characters",
          TextsAreFetchedByNumberAndCountedInCharacters},
+        {"a window centred on the desktop keeps its top-left on the work area",
+         CentredWindowStaysOnTheWorkArea},
     });
 }

@@ -72,8 +72,9 @@ wait_for_exit() {
     done
 }
 
-# Clicks at a point of the window's client area.
+# Clicks at a point of the window's client area. The click is not waited for:
+# the program takes its input in order, so the tests poll only for the state
+# they check.
 click_at() {
     xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
-    sleep 0.15
 }

@@ -65,18 +65,6 @@ wait_for_size() {
         sleep 0.1
     done
 }
-# Waits until the window manager has handled every request sent before: it
-# handles them in order, so once it shows a state asked for after them, they
-# are done.
-wait_for_window_manager() {
-    wmctrl -i -r "$WINDOW" -b add,above
-    for _ in $(seq 50); do
-        xprop -id "$WINDOW" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && break
-        sleep 0.1
-    done
-    wmctrl -i -r "$WINDOW" -b remove,above
-}
-
 # The border does not resize it, the maximise button does.
 xdotool windowsize "$WINDOW" 400 300
 wait_for_window_manager

@@ -18,9 +18,10 @@ program_packages=(
   fonts-liberation2
 )
 
-# The tests, the benchmarks, the Debian package and its checks.
+# The tests, the benchmarks, the Debian package and its checks; ccache, which
+# the build uses when present, makes the suite's rebuilds cheap.
 test_packages=(
-  pkg-config qt6-base-private-dev locales
+  ccache pkg-config qt6-base-private-dev locales
   xvfb xdotool wmctrl x11-utils openbox imagemagick librsvg2-bin
   desktop-file-utils appstream libxml2-utils dpkg-dev lintian man-db
   libbenchmark-dev libxcb1-dev

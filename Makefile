@@ -32,8 +32,9 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/kvornel_screenshots docs
 
 # Writes the result screen's reference pictures anew; for intended changes only.
+# Through CTest, so that they are rendered as the test renders them.
 references: build
-	KVORNEL_WRITE_REFERENCES=1 QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/test_result_references
+	cd $(BUILD_DIR) && KVORNEL_WRITE_REFERENCES=1 ctest -R '^test_result_references$$' --output-on-failure
 
 # The Debian package of the built program, written into the build folder.
 package: build
@@ -43,9 +44,12 @@ package: build
 # Qt window in a private Xvfb. Release build in BENCH_DIR, the build folder
 # unless told otherwise.
 BENCH_DIR ?= $(BUILD_DIR)
+# Only this target asks the builds for the benchmarks.
 bench: deps windows
-	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DKVORNEL_BUILD_TESTS=ON
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DKVORNEL_BUILD_TESTS=ON -DKVORNEL_BUILD_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target kvornel_bench kvornel_bench_startup
+	cmake -S . -B $(WINDOWS_DIR)/x86_64 -DKVORNEL_BUILD_BENCH=ON
+	cmake --build $(WINDOWS_DIR)/x86_64 -j $(JOBS)
 	$(BENCH_DIR)/bench/kvornel_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	$(BENCH_DIR)/bench/kvornel_bench_startup
 	bench/windows/run.sh $(WINDOWS_DIR)/x86_64

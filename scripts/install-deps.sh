@@ -20,9 +20,10 @@ program_packages=(
   fonts-liberation2
 )
 
-# The tests, the benchmarks, the Debian package and its checks.
+# The tests, the benchmarks, the Debian package and its checks; ccache, which
+# the build uses when present, makes the suite's rebuilds cheap.
 test_packages=(
-  pkg-config qt6-base-private-dev locales
+  ccache pkg-config qt6-base-private-dev locales
   xvfb xdotool wmctrl x11-utils openbox icewm imagemagick librsvg2-bin
   weston dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream libxml2-utils dpkg-dev lintian man-db

@@ -17,19 +17,23 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # The colour of one pixel of a screenshot, as RRGGBB.
 pixel() { convert "$1" -format "%[hex:u.p{$2,$3}]" info: | tail -c 6; }
 
-# Screenshot of the window's client area, checked for the disc of the score:
-# black outline at the top of its box, white inside.
+# Screenshots of the window's client area until it shows the disc of the
+# score, black outline at the top of its box and white inside, for at most ten
+# seconds. The clicks and keys before it are not waited for one by one: the
+# program takes its input in the order it was sent.
 check_result() {
-    local score=$1 shot left top
+    local score=$1 shot left top outline inside
     shot=$(mktemp --suffix=.png)
-    sleep 0.3
-    import -window "$WINDOW" "$shot"
     read -r left top < <(awk -v s="$score" 'BEGIN {
         a = s * 3.141592653589793 / 240
         printf "%d %d\n", 46 + int(200 * sin(a)), 1 + int(200 * cos(a)) }')
-    local outline inside
-    outline=$(pixel "$shot" $((left + 11)) "$top")
-    inside=$(pixel "$shot" $((left + 11)) $((top + 3)))
+    for _ in $(seq 100); do
+        import -window "$WINDOW" "$shot"
+        outline=$(pixel "$shot" $((left + 11)) "$top")
+        inside=$(pixel "$shot" $((left + 11)) $((top + 3)))
+        [[ "$outline" == 000000 && "$inside" == FFFFFF ]] && break
+        sleep 0.1
+    done
     if [[ "$outline" == 000000 && "$inside" == FFFFFF ]]; then
         pass "the disc of $score points stands at $left,$top"
     else
@@ -52,18 +56,25 @@ client_size() { xwininfo -id "$WINDOW" | awk '/Width:/ {w = $2} /Height:/ {h = $
 size=$(client_size)
 [[ "$size" == 311x237 ]] && pass "client area $size" || fail "client area is $size"
 
+# Polls for up to five seconds until the client area's size matches the
+# pattern; sets size to the last one read.
+wait_for_size() {
+    for _ in $(seq 50); do
+        size=$(client_size)
+        [[ "$size" == $1 ]] && return
+        sleep 0.1
+    done
+}
 # The border does not resize it, the maximise button does.
 xdotool windowsize "$WINDOW" 400 300
-sleep 0.5
+wait_for_window_manager
 size=$(client_size)
 [[ "$size" == 311x237 ]] && pass "resizing leaves $size" || fail "resizing made it $size"
 wmctrl -i -r "$WINDOW" -b add,maximized_vert,maximized_horz
-sleep 0.5
-size=$(client_size)
+wait_for_size '!(311x237)'
 [[ "$size" != 311x237 ]] && pass "maximised to $size" || fail "maximising left $size"
 wmctrl -i -r "$WINDOW" -b remove,maximized_vert,maximized_horz
-sleep 0.5
-size=$(client_size)
+wait_for_size 311x237
 [[ "$size" == 311x237 ]] && pass "restored to $size" || fail "restoring made it $size"
 timeout 2 xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
 

@@ -1,35 +1,42 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Kvornel maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Without any display the program says so in one line and fails, without a core dump.
+# When the program cannot open its window it says why in one line on the
+# error output, naming itself, and ends with code 1: no abort, no core dump,
+# nothing on the standard output.
 set -u
 program=$1
-output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>&1)
-status=$?
-if [[ $status -eq 0 || $status -ge 128 ]]; then
-    echo "FAIL: expected a plain failure code, got $status"; exit 1
-fi
-if [[ $(printf '%s\n' "$output" | wc -l) -ne 1 || "$output" != *"needs a graphical display"* ]]; then
-    echo "FAIL: expected one line about the display, got: $output"; exit 1
-fi
-echo "PASS: $output (exit $status)"
+name=$(basename "$program")
+output_file=$(mktemp)
+errors_file=$(mktemp)
+trap 'rm -f "$output_file" "$errors_file"' EXIT
 
-# A display that cannot be reached, or a platform that does not exist, is
-# named in one line, with a plain failure code and no core dump.
 failures=0
+# Each case: the settings the program starts with (none, or variables), and
+# what its line must say.
 while IFS='|' read -r setting expected; do
-    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $setting timeout 20 "$program" 2>&1)
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $setting timeout 20 "$program" \
+        >"$output_file" 2>"$errors_file"
     status=$?
-    if [[ $status -ne 1 || $(printf '%s\n' "$output" | wc -l) -ne 1 ||
-          "$output" != *"cannot open its window"* || "$output" != *"$expected"* ]]; then
-        echo "FAIL: with $setting: exit $status, said: $output"
+    errors=$(<"$errors_file")
+    problems=()
+    ((status == 1)) || problems+=("exit code $status, not 1")
+    [[ -s "$output_file" ]] && problems+=("standard output: $(<"$output_file")")
+    (($(wc -l <"$errors_file") == 1)) || problems+=("not one line")
+    [[ "$errors" == "$name "* ]] || problems+=("the line does not start with the program's name")
+    [[ "$errors" == *"$expected"* ]] || problems+=("the line does not say '$expected'")
+    if ((${#problems[@]})); then
+        printf 'FAIL: with %s: ' "${setting:-no display}"
+        printf '%s; ' "${problems[@]}"
+        printf 'said: %s\n' "$errors"
         failures=$((failures + 1))
     else
-        echo "PASS: with $setting: $output (exit $status)"
+        echo "PASS: with ${setting:-no display}: $errors (exit $status)"
     fi
 done <<'CASES'
-DISPLAY=:99|display :99
-QT_QPA_PLATFORM=nonsense|"nonsense"
-QT_QPA_PLATFORM=xcb|DISPLAY unset
+|needs a graphical display
+DISPLAY=:99|cannot open its window: could not connect to display :99
+QT_QPA_PLATFORM=nonsense|cannot open its window: Could not find the Qt platform plugin "nonsense"
+QT_QPA_PLATFORM=xcb|cannot open its window: could not connect to display (QT_QPA_PLATFORM xcb, DISPLAY unset)
 CASES
 exit $((failures > 0))

@@ -78,8 +78,24 @@ wait_for_exit() {
     done
 }
 
-# Clicks at a point of the window's client area.
+# Waits up to five seconds until the window manager has handled every request
+# sent to it before, for checks that something did not change. It handles
+# them in order, so once it shows a change asked for after them, they are
+# done: one desktop more, which it then takes back.
+wait_for_window_manager() {
+    local desktops
+    desktops=$(xprop -root _NET_NUMBER_OF_DESKTOPS | awk '{print $NF}')
+    wmctrl -n $((desktops + 1))
+    for _ in $(seq 50); do
+        [[ $(xprop -root _NET_NUMBER_OF_DESKTOPS | awk '{print $NF}') == $((desktops + 1)) ]] && break
+        sleep 0.1
+    done
+    wmctrl -n "$desktops"
+}
+
+# Clicks at a point of the window's client area. The click is not waited for:
+# the program takes its input in order, so the tests poll only for the state
+# they check.
 click_at() {
     xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
-    sleep 0.15
 }

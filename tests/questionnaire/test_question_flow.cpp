@@ -45,12 +45,21 @@ class QuestionFlowTest : public WindowTest {
         std::copy(answers.begin(), answers.end(), plain);
         return driver->TakeTest(plain);
     }
-    void AnswerUpTo(int questionNo, int value) {
+    // "Начать", then the answer to each statement before questionNo. One round
+    // per statement, so a click that does not advance fails the test at once
+    // instead of spinning until CTest's timeout.
+    [[nodiscard]] bool AnswerUpTo(int questionNo, int value) {
         driver->ClickButton();
-        while (QuestionNo < questionNo) {
+        for (int shown = 1; shown < questionNo; ++shown) {
             driver->ClickAnswer(value);
             driver->ClickButton();
+            if (QuestionNo != shown + 1) {
+                qWarning("Answer %d and \"Дальше\" left statement %d at statement %d.", value,
+                         shown, QuestionNo);
+                return false;
+            }
         }
+        return QuestionNo == questionNo;
     }
     QString Label2Text() { return QString::fromStdString(Form().Label2->Caption()); }
 
@@ -83,7 +92,7 @@ private slots:
         QFETCH(int, questionNo);
         QFETCH(int, answer);
         QFETCH(int, change);
-        AnswerUpTo(questionNo, 3);
+        QVERIFY(AnswerUpTo(questionNo, 3));
         const int before = Score;
         driver->ClickAnswer(answer);
         driver->ClickButton();
@@ -108,7 +117,7 @@ private slots:
     }
 
     void lastStatementFillsTheBar() {
-        AnswerUpTo(30, 4);
+        QVERIFY(AnswerUpTo(30, 4));
         QCOMPARE(Text(Form().Label1->Caption()), Text(String(8, ' ') + LoadStatement(30)));
         QCOMPARE(Form().ProgressBar1->Position(), 30);
         QCOMPARE(Label2Text(), QString::fromUtf8("Осталось вопросов:0"));

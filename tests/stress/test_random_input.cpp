@@ -4,7 +4,9 @@
 // fresh runs of the questionnaire under random clicks anywhere in the window
 // and random key presses, every invariant checked after every event.
 //
-// The seed is random unless KVORNEL_RANDOM_SEED gives one; a failure names it.
+// The seed is fixed, so that every run of the suite plays the same events and a
+// failure comes back on the next run; KVORNEL_RANDOM_SEED=<seed> plays another,
+// KVORNEL_RANDOM_SEED=fresh a new one each run. A failure names its seed.
 
 #include "support/error_box_watcher.h"
 #include "support/window_driver.h"
@@ -51,10 +53,21 @@ const Key Keys[] = {
     {Qt::Key_Enter, '\r', "keypad Enter"},
 };
 
+// Changed only by hand, with the code: a new seed is a new set of events.
+constexpr std::uint64_t FixedSeed = 20261216;
+
 std::uint64_t ChosenSeed() {
+    const QString setting = qEnvironmentVariable("KVORNEL_RANDOM_SEED");
+    if (setting.isEmpty())
+        return FixedSeed;
+    if (setting == QLatin1String("fresh"))
+        return std::random_device{}() * 0x100000000ull + std::random_device{}();
     bool given = false;
-    const auto seed = qEnvironmentVariable("KVORNEL_RANDOM_SEED").toULongLong(&given);
-    return given ? seed : std::random_device{}() * 0x100000000ull + std::random_device{}();
+    const auto seed = setting.toULongLong(&given);
+    if (!given)
+        qFatal("KVORNEL_RANDOM_SEED must be a number or \"fresh\", not \"%s\".",
+               qPrintable(setting));
+    return seed;
 }
 
 } // namespace
@@ -144,7 +157,7 @@ private slots:
     void initTestCase() {
         seed = ChosenSeed();
         random.seed(seed);
-        qInfo("Seed %llu (set KVORNEL_RANDOM_SEED to repeat this run).",
+        qInfo("Seed %llu (KVORNEL_RANDOM_SEED=<seed> repeats a run, =fresh draws a new seed).",
               static_cast<unsigned long long>(seed));
     }
 

@@ -143,12 +143,17 @@ private slots:
         TForm1& form = driver->Form();
         const TControl* expected[] = {form.RadioButton1, form.RadioButton2, form.RadioButton3,
                                       form.RadioButton4, form.RadioButton5, form.Button1};
+        // The chain is a ring through every widget of the window; a ring with
+        // nothing that takes focus must fail the test, not spin forever.
+        const auto widgetCount = driver->Window()->findChildren<QWidget*>().size() + 1;
         QWidget* widget = WindowDriver::Widget(expected[0]);
         for (const TControl* control : expected) {
             QCOMPARE(widget, WindowDriver::Widget(control));
+            qsizetype steps = 0;
             do
                 widget = widget->nextInFocusChain();
-            while (widget->focusPolicy() == Qt::NoFocus);
+            while (widget->focusPolicy() == Qt::NoFocus && ++steps < widgetCount);
+            QVERIFY2(widget->focusPolicy() != Qt::NoFocus, "Tab reaches no control at all");
         }
     }
 

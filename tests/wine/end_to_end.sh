@@ -182,7 +182,7 @@ size=$(client_size)
 # gives the size back. The window manager draws the border, so the buttons'
 # commands are sent from inside Wine, as Windows' own title bar sends them.
 xdotool windowsize "$WINDOW" 400 300
-sleep 0.5
+wait_for_window_manager
 size=$(client_size)
 [[ "$size" == 311x237 ]] && pass "resizing leaves $size" || fail "resizing made it $size"
 title_command() { "$WINE" "$window_command" Кворнел "$1" || fail "no window to $1"; }

@@ -20,8 +20,9 @@ program_packages=(
 
 # The tests, the benchmarks, the Debian package and its checks.
 test_packages=(
-  pkg-config qt6-base-private-dev locales
+  pkg-config locales
   xvfb xdotool wmctrl x11-utils openbox imagemagick librsvg2-bin
+  orca at-spi2-core dbus-daemon
   desktop-file-utils appstream libxml2-utils dpkg-dev lintian man-db
   libbenchmark-dev libxcb1-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686

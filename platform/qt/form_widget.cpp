@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/form_widget.h"
 
+#include "platform/qt/accessible_roles.h"
+
 #include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/event_dispatch.h"
@@ -13,6 +15,7 @@
 #include <QTimer>
 
 FormWidget::FormWidget(TForm& form) : form_(form) {
+    InstallAccessibleRoles();
     setAutoFillBackground(true);
 }
 

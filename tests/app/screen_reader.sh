@@ -124,13 +124,14 @@ ORCA_PID=$!
 
 # What Orca has said since the last thing looked for is read from this line on.
 mark=0
-# Waits up to half a minute for Orca to say something that contains the text.
-# HEARD is then all it said from the mark up to that, one utterance after the
-# other, each followed by " | "; the mark moves past it. Without the text in
-# time, HEARD is all it said since the mark, and the mark stays.
+# Waits up to half a minute (or the seconds given second) for Orca to say
+# something that contains the text. HEARD is then all it said from the mark
+# up to that, one utterance after the other, each followed by " | "; the mark
+# moves past it. Without the text in time, HEARD is all it said since the
+# mark, and the mark stays.
 wait_for_speech() {
-    local text=$1 found
-    for _ in $(seq 300); do
+    local text=$1 seconds=${2:-30} found
+    for _ in $(seq $((seconds * 10))); do
         found=$(awk -F '\t' -v from="$mark" -v text="$text" \
             'NR > from && $1 == "speak" && index($2, text) { print NR; exit }' "$speech")
         [[ -n "$found" ]] && break
@@ -180,7 +181,8 @@ press_and_expect() {
     pass "$what: $HEARD"
 }
 
-if wait_for_speech "Screen reader on"; then
+# Orca takes 10 to 15 seconds to start on a quiet machine.
+if wait_for_speech "Screen reader on" 90; then
     pass "Orca is running"
 else
     fail "Orca did not start: $(tail -n 5 "$work/orca.out")"

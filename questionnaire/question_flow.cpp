@@ -10,6 +10,7 @@
 #include "ui/main_window.h"
 
 #include "platform/button.h"
+#include "platform/control_group.h"
 #include "platform/exception.h"
 #include "platform/label.h"
 #include "platform/progress_bar.h"
@@ -39,6 +40,8 @@ void TForm1::Button1Click(TObject*) {
         for (TRadioButton* option : AnswerOptions())
             option->SetEnabled(true);
         Label2->SetAlignment(taRightJustify);
+        // The intro is gone; the options' group names each statement.
+        SetAccessibleDescription("");
     } else {
         int answerValue = 0;
         for (int value = LowestAnswer; value <= HighestAnswer; ++value)
@@ -57,14 +60,20 @@ void TForm1::Button1Click(TObject*) {
         return;
     }
 
-    Button1->SetEnabled(false);
     for (TRadioButton* option : AnswerOptions())
         option->SetChecked(false);
     ProgressBar1->SetPosition(QuestionNo);
-    Label1->SetCaption(StatementIndent + LoadStatement(QuestionNo));
-    Label2->SetCaption(RemainingQuestionsText + std::to_string(QuestionCount - QuestionNo));
-    // The disabled button has lost the focus; the next answer is chosen among the options.
+    const String statement = LoadStatement(QuestionNo);
+    const String remaining = RemainingQuestionsText + std::to_string(QuestionCount - QuestionNo);
+    Label1->SetCaption(StatementIndent + statement);
+    Label2->SetCaption(remaining);
+    // A screen reader says the group's name as the focus comes into it.
+    AnswerGroup->SetAccessibleName(statement + " " + remaining);
+    // The next answer is chosen among the options. The focus goes there
+    // before the button is disabled, straight from the button: disabling
+    // it first would move the focus into the group on its own.
     RadioButton5->SetFocus();
+    Button1->SetEnabled(false);
 }
 
 void TForm1::FormKeyPress(TObject*, char& Key) {

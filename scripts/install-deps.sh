@@ -23,9 +23,9 @@ program_packages=(
 # The tests, the benchmarks, the Debian package and its checks; ccache, which
 # the build uses when present, makes the suite's rebuilds cheap.
 test_packages=(
-  ccache pkg-config qt6-base-private-dev locales
+  ccache pkg-config locales
   xvfb xdotool wmctrl x11-utils openbox icewm imagemagick librsvg2-bin
-  weston dbus-daemon at-spi2-core python3-pyatspi
+  weston dbus-daemon at-spi2-core python3-pyatspi orca
   desktop-file-utils appstream libxml2-utils dpkg-dev lintian man-db
   libbenchmark-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686

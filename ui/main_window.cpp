@@ -8,10 +8,12 @@
 #include "questionnaire/test_content.h"
 
 #include "platform/button.h"
+#include "platform/control_group.h"
 #include "platform/label.h"
 #include "platform/progress_bar.h"
 #include "platform/radio_button.h"
 
+#include <string>
 #include <type_traits>
 
 TForm1* Form1 = nullptr;
@@ -31,6 +33,12 @@ template <class Control> Control* PlaceControl(TForm* form, const ControlLayout&
     if (layout.AccessibleName)
         control->SetAccessibleName(layout.AccessibleName);
     return control;
+}
+
+// The paragraph's text without the spaces that indent its first line.
+String WithoutIndent(const String& text) {
+    const String::size_type start = text.find_first_not_of(' ');
+    return start == String::npos ? String() : text.substr(start);
 }
 
 } // namespace
@@ -61,9 +69,21 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     ProgressBar1->SetRange(0, QuestionCount);
     ProgressBar1->SetPosition(0);
     ProgressBar1->SetOrientation(pbVertical);
+    AnswerGroup = new TControlGroup(
+        this, {RadioButton5, RadioButton4, RadioButton3, RadioButton2, RadioButton1});
 
-    for (TRadioButton* option : AnswerOptions())
-        option->OnClick = [this](TObject* sender) { RadioButton5Click(sender); };
+    // What the intro says, for a screen reader to read with the window's name
+    // as the window appears; the statements and the result take its place.
+    SetAccessibleDescription(WithoutIndent(Label1->Caption()) + " " + Label2->Caption());
+
+    // Orca tells an option's place among the five only when asked; read
+    // after the option's state, it comes with every move.
+    const std::array<TRadioButton*, 5> options = AnswerOptions();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        options[i]->SetAccessibleDescription(std::to_string(i + 1) + " из " +
+                                             std::to_string(options.size()));
+        options[i]->OnClick = [this](TObject* sender) { RadioButton5Click(sender); };
+    }
     Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
     OnPaint = [this](TObject* sender) { FormPaint(sender); };
     OnKeyPress = [this](TObject* sender, char& key) { FormKeyPress(sender, key); };

@@ -15,6 +15,7 @@
 #include <array>
 
 class TButton;
+class TControlGroup;
 class TLabel;
 class TProgressBar;
 class TRadioButton;
@@ -30,6 +31,8 @@ public:
     TButton* Button1 = nullptr;
     TLabel* Label2 = nullptr;
     TProgressBar* ProgressBar1 = nullptr;
+    // The five options as one group to a screen reader, named by the statement.
+    TControlGroup* AnswerGroup = nullptr;
 
     explicit TForm1(TComponent* Owner);
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/form_widget.h"
 
+#include "platform/qt/accessible_roles.h"
+
 #include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/event_dispatch.h"
@@ -31,6 +33,7 @@ constexpr int FixedSizeStep = 16384;
 } // namespace
 
 FormWidget::FormWidget(TForm& form) : form_(form) {
+    InstallAccessibleRoles();
     setAutoFillBackground(true);
 }
 

@@ -1,27 +1,22 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader gets: names for every control, news of the statement
-// and the counter, and the result in words.
+// What a screen reader gets: a named window that describes the intro, names
+// for every control, each statement as the name of the options' group with
+// the focus going straight into it, and the result in words. Orca itself
+// reads them in test_screen_reader.
 
 #include "support/window_driver.h"
 
 #include "platform/button.h"
 #include "platform/label.h"
 #include "platform/progress_bar.h"
+#include "platform/radio_button.h"
 
 #include <QAccessible>
-#include <QLabel>
+#include <QApplication>
 #include <QTest>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 namespace {
-
-QList<QPair<QObject*, QAccessible::Event>> updates;
-void RecordUpdate(QAccessibleEvent* event) {
-    updates.append({event->object(), event->type()});
-}
 
 QString AccessibleText(QObject* object, QAccessible::Text text) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
@@ -30,23 +25,16 @@ QString AccessibleText(QObject* object, QAccessible::Text text) {
 
 } // namespace
 
+// What the accessibility tree says, read as a screen reader reads it; the
+// platform's accessibility need not be on for that. Whether Orca then says
+// it is test_screen_reader's part.
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<WindowDriver> driver;
 
 private slots:
-    void initTestCase() {
-        // As a screen reader would: the platform's accessibility switched on,
-        // and every update caught on its way to the reader.
-        QPlatformAccessibility* accessibility =
-            QGuiApplicationPrivate::platformIntegration()->accessibility();
-        QVERIFY(accessibility);
-        accessibility->setActive(true);
-        QAccessible::installUpdateHandler(RecordUpdate);
-    }
     void init() {
-        updates.clear();
         driver = std::make_unique<WindowDriver>();
         driver->Show();
     }
@@ -54,27 +42,77 @@ private slots:
 
     void everyControlHasAName() {
         QCOMPARE(AccessibleText(driver->Window(), QAccessible::Name), QString::fromUtf8("Кворнел"));
-        for (QWidget* child : driver->Window()->findChildren<QWidget*>())
+        for (QWidget* child : driver->Window()->findChildren<QWidget*>()) {
+            // The options' group is named by each statement, and has no name before.
+            if (QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Grouping)
+                continue;
             QVERIFY2(!AccessibleText(child, QAccessible::Name).isEmpty(),
                      child->metaObject()->className());
+        }
         QCOMPARE(
             AccessibleText(WindowDriver::Widget(driver->Form().ProgressBar1), QAccessible::Name),
             QString::fromUtf8("Пройдено вопросов"));
     }
 
-    void statementAndCounterAreAnnounced() {
+    // Orca reads a frame's description after its name as the window appears.
+    void theWindowIsAFrameThatDescribesTheIntro() {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(driver->Window());
+        QCOMPARE(window->role(), QAccessible::Window);
+        const QString description = window->text(QAccessible::Description);
+        QVERIFY2(description.startsWith(QString::fromUtf8(
+                     "Запущенная вами программа является тестом определения степени уверенности")),
+                 qPrintable(description));
+        QVERIFY2(description.endsWith(QString::fromUtf8(
+                     "выражая степень своего согласия или не согласия. В конце теста Вы увидите на "
+                     "120 бальной шкале - на сколько вы себя оцениваете.")),
+                 qPrintable(description));
         driver->ClickButton();
+        QCOMPARE(window->text(QAccessible::Description), QString());
+    }
+
+    // Orca reads the name of a group as the focus comes into it from outside,
+    // and not while it moves within: the statement once, then the options.
+    void theStatementNamesTheOptionsGroup() {
+        QObject* group = WindowDriver::Widget(driver->Form().RadioButton5)->parentWidget();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(group);
+        QCOMPARE(accessible->role(), QAccessible::Grouping);
+        QCOMPARE(accessible->childCount(), 5);
+        for (int value = 1; value <= 5; ++value) {
+            QCOMPARE(WindowDriver::Widget(driver->Option(value))->parentWidget(), group);
+            // Each option tells its place among the five, the top one first.
+            QCOMPARE(AccessibleText(WindowDriver::Widget(driver->Option(value)),
+                                    QAccessible::Description),
+                     QString::fromUtf8("%1 из 5").arg(6 - value));
+        }
+        driver->ClickButton();
+        QCOMPARE(accessible->text(QAccessible::Name),
+                 QString::fromUtf8("1. Большинство людей, кажется, напористее и увереннее меня. "
+                                   "Осталось вопросов:29"));
         driver->ClickAnswer(3);
-        updates.clear();
         driver->ClickButton();
-        QObject* statement = WindowDriver::Widget(driver->Form().Label1);
-        QObject* counter = WindowDriver::Widget(driver->Form().Label2);
-        QVERIFY(updates.contains({statement, QAccessible::NameChanged}));
-        QVERIFY(updates.contains({counter, QAccessible::NameChanged}));
-        QVERIFY(AccessibleText(statement, QAccessible::Name)
-                    .startsWith(QString::fromUtf8("        2. ")));
-        QCOMPARE(AccessibleText(counter, QAccessible::Name),
-                 QString::fromUtf8("Осталось вопросов:28"));
+        QVERIFY(accessible->text(QAccessible::Name).startsWith(QString::fromUtf8("2. Из-за робости")));
+        QVERIFY(accessible->text(QAccessible::Name).endsWith(QString::fromUtf8("Осталось вопросов:28")));
+    }
+
+    // Were the button disabled while it had the focus, Qt would move the focus
+    // to the next option on its own, into the group, and the move to the top
+    // option would stay within it: Orca would not say the statement.
+    void theFocusGoesStraightFromTheButtonToTheTopOption() {
+        QList<QWidget*> focused;
+        const QMetaObject::Connection watch =
+            QObject::connect(qApp, &QApplication::focusChanged,
+                             [&focused](QWidget*, QWidget* now) { focused.append(now); });
+        driver->ClickButton();
+        for (int statement = 1; statement <= 3; ++statement) {
+            driver->ClickAnswer(2);
+            QWidget* button = WindowDriver::Widget(driver->Form().Button1);
+            button->setFocus();
+            QTRY_VERIFY(button->hasFocus());
+            focused.clear();
+            QTest::keyClick(button, Qt::Key_Space);
+            QCOMPARE(focused, QList<QWidget*>{WindowDriver::Widget(driver->Form().RadioButton5)});
+        }
+        QObject::disconnect(watch);
     }
 
     void resultIsGivenInWords_data() {
@@ -100,7 +138,11 @@ private slots:
         QFETCH(QString, words);
         driver->TakeTestScoring(score);
         QCOMPARE(AccessibleText(driver->Window(), QAccessible::Description), words);
-        QVERIFY(updates.contains({driver->Window(), QAccessible::DescriptionChanged}));
+        // The controls are gone and the window has the focus, so Orca reads
+        // the window, and its description with it; the group is gone too.
+        QVERIFY(driver->Window()->hasFocus());
+        QObject* group = WindowDriver::Widget(driver->Form().RadioButton5)->parentWidget();
+        QVERIFY(QAccessible::queryAccessibleInterface(group)->state().invisible);
     }
 };
 

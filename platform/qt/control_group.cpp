@@ -65,7 +65,8 @@ TControlGroup::TControlGroup(TForm* form, std::initializer_list<TControl*> membe
     : TComponent(form), native_(std::make_unique<Native>()) {
     for (const TControl* member : members)
         if (NativeWidget(*member)->parentWidget() != NativeForm(*form))
-            throw Exception("A group takes only controls of its own window that are in no other group.");
+            throw Exception(
+                "A group takes only controls of its own window that are in no other group.");
     native_->widget = new ControlGroupWidget(NativeForm(*form));
     for (const TControl* member : members)
         native_->widget->Add(NativeWidget(*member));

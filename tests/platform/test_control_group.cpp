@@ -104,8 +104,8 @@ private slots:
         QTRY_VERIFY(Widget(buttons[1])->hasFocus());
         for (const TButton* next : {buttons[3], buttons[0], buttons[2], buttons[1]}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QVERIFY2(Widget(next)->hasFocus(), qPrintable(QApplication::focusWidget()
-                                                              ->accessibleName()));
+            QVERIFY2(Widget(next)->hasFocus(),
+                     qPrintable(QApplication::focusWidget()->accessibleName()));
         }
     }
 

@@ -141,9 +141,15 @@ private slots:
             for (int y = 0; y < shown.height(); ++y)
                 for (int x = 0; x < shown.width(); ++x)
                     filled += shown.pixel(x, y) != empty.pixel(x, y);
-            QVERIFY2(filled > filledBefore, qPrintable(QStringLiteral(
-                "statement %1 shows %2 changed pixels of the bar, statement %3 showed %4")
-                .arg(questionNo).arg(filled).arg(questionNo - 1).arg(filledBefore)));
+            QVERIFY2(
+                filled > filledBefore,
+                qPrintable(
+                    QStringLiteral(
+                        "statement %1 shows %2 changed pixels of the bar, statement %3 showed %4")
+                        .arg(questionNo)
+                        .arg(filled)
+                        .arg(questionNo - 1)
+                        .arg(filledBefore)));
             filledBefore = filled;
             if (questionNo < QuestionCount) {
                 driver->ClickAnswer(3);

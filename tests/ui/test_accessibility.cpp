@@ -90,8 +90,10 @@ private slots:
                                    "Осталось вопросов:29"));
         driver->ClickAnswer(3);
         driver->ClickButton();
-        QVERIFY(accessible->text(QAccessible::Name).startsWith(QString::fromUtf8("2. Из-за робости")));
-        QVERIFY(accessible->text(QAccessible::Name).endsWith(QString::fromUtf8("Осталось вопросов:28")));
+        QVERIFY(
+            accessible->text(QAccessible::Name).startsWith(QString::fromUtf8("2. Из-за робости")));
+        QVERIFY(accessible->text(QAccessible::Name)
+                    .endsWith(QString::fromUtf8("Осталось вопросов:28")));
     }
 
     // Were the button disabled while it had the focus, Qt would move the focus

@@ -20,8 +20,7 @@ bool IsStraySpace(const MSG& message, HWND form) {
                         message.wParam == VK_SPACE) ||
                        (message.message == WM_CHAR && message.wParam == L' ');
     // Only the form's own controls carry a control in their user data.
-    if (!space || !form || !IsChild(form, message.hwnd) ||
-        (GetWindowLongPtrW(message.hwnd, GWL_STYLE) & BS_TYPEMASK) != BS_AUTORADIOBUTTON)
+    if (!space || !form || !IsChild(form, message.hwnd) || !IsOptionWindow(message.hwnd))
         return false;
     const auto* control =
         reinterpret_cast<const TControl*>(GetWindowLongPtrW(message.hwnd, GWLP_USERDATA));

@@ -370,11 +370,6 @@ void TForm::UpdateTabOrder() {
 }
 
 void UpdateKeyboardGroups(HWND form) {
-    const auto isOption = [](HWND window) {
-        return window &&
-               (GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON &&
-               SendMessageW(window, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON;
-    };
     const auto setStyle = [](HWND window, LONG_PTR flag, bool on) {
         const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
         SetWindowLongPtrW(window, GWL_STYLE, on ? style | flag : style & ~flag);
@@ -387,8 +382,8 @@ void UpdateKeyboardGroups(HWND form) {
     for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         const auto* control =
             reinterpret_cast<const TControl*>(GetWindowLongPtrW(child, GWLP_USERDATA));
-        const bool option = isOption(child);
-        const bool startsGroup = !(option && isOption(previous));
+        const bool option = IsOptionWindow(child);
+        const bool startsGroup = !(option && IsOptionWindow(previous));
         setStyle(child, WS_GROUP, startsGroup);
         if (!option) {
             // Only what can take the focus is a stop: not a label or a bar.
@@ -404,7 +399,7 @@ void UpdateKeyboardGroups(HWND form) {
             setStyle(child, WS_TABSTOP, checked);
             groupChecked = groupChecked || checked;
             const HWND next = GetWindow(child, GW_HWNDNEXT);
-            if (!isOption(next) && !groupChecked)
+            if (!IsOptionWindow(next) && !groupChecked)
                 setStyle(groupStart, WS_TABSTOP, true);
         }
         previous = child;

@@ -72,3 +72,8 @@ HBITMAP CreatePixels(int width, int height, DWORD*& pixels) {
     pixels = static_cast<DWORD*>(bits);
     return picture;
 }
+
+bool IsOptionWindow(HWND window) {
+    return window && (GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON &&
+           SendMessageW(window, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON;
+}

@@ -126,5 +126,8 @@ HINSTANCE NativeInstance();
 // checked option changed.
 void UpdateKeyboardGroups(HWND form);
 
+// Whether the window is one of the options of a form.
+bool IsOptionWindow(HWND window);
+
 // Creates a child window of the form for a control.
 HWND CreateControlWindow(TForm& form, const wchar_t* className, DWORD style);

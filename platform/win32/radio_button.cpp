@@ -12,15 +12,11 @@ bool IsChecked(HWND option) {
     return SendMessageW(option, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-bool IsOption(HWND window) {
-    return (GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
-}
-
 // The options of one window form one group: checking one unchecks the rest.
 void UncheckOthers(HWND option) {
     const HWND form = GetParent(option);
     for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        if (child != option && IsOption(child))
+        if (child != option && IsOptionWindow(child))
             SendMessageW(child, BM_SETCHECK, BST_UNCHECKED, 0);
 }
 
@@ -28,7 +24,7 @@ void UncheckOthers(HWND option) {
 void NoteCheckedOptions(HWND form) {
     for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         if (auto* control = reinterpret_cast<TControl*>(GetWindowLongPtrW(child, GWLP_USERDATA));
-            control && IsOption(child))
+            control && IsOptionWindow(child))
             control->NativeData().wasChecked = IsChecked(child);
     UpdateKeyboardGroups(form);
 }

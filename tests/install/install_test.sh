@@ -34,18 +34,7 @@ expected_in_package=$(
 )
 expected_in_package=$(LC_ALL=C sort <<<"$expected_in_package")
 
-# Installing and packaging both rewrite the build folder's record of the last
-# install; the record of the user's own install is put back at the end.
-manifest=$build/install_manifest.txt
-restore_manifest() {
-    if [[ -f "$work/install_manifest.txt" ]]; then
-        cp -p "$work/install_manifest.txt" "$manifest"
-    else
-        rm -f "$manifest"
-    fi
-}
-[[ -f "$manifest" ]] && cp -p "$manifest" "$work/install_manifest.txt"
-trap 'restore_manifest; rm -rf "$work"' EXIT
+source "$(dirname "$0")/manifest.sh"
 
 prefix=$work/prefix
 if ! cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then

@@ -13,18 +13,7 @@ failures=0
 pass() { echo "PASS: $*"; }
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Packaging rewrites the build folder's record of the last install; the
-# record of the user's own install is put back at the end.
-manifest=$build/install_manifest.txt
-restore_manifest() {
-    if [[ -f "$work/install_manifest.txt" ]]; then
-        cp -p "$work/install_manifest.txt" "$manifest"
-    else
-        rm -f "$manifest"
-    fi
-}
-[[ -f "$manifest" ]] && cp -p "$manifest" "$work/install_manifest.txt"
-trap 'restore_manifest; rm -rf "$work"' EXIT
+source "$(dirname "$0")/manifest.sh"
 
 if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log" 2>&1; then
     cat "$work/cpack.log"

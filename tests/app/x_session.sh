@@ -22,16 +22,23 @@ start_x_session() {
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
     XDG_RUNTIME_DIR=$(mktemp -d)
     export XDG_RUNTIME_DIR
-    "${manager[@]}" >/dev/null 2>&1 &
-    WM_PID=$!
-    # The window manager is up once it owns the screen and says what it
-    # supports; on a loaded machine that can take many seconds.
-    for _ in $(seq 300); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
-            xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break
-        sleep 0.1
-    done
     trap stop_x_session EXIT
+    # The window manager is up once it owns the screen and says what it
+    # supports; on a loaded machine that can take many seconds. One that ends
+    # before that is started once more.
+    for _ in 1 2; do
+        "${manager[@]}" >/dev/null 2>&1 &
+        WM_PID=$!
+        for _ in $(seq 300); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+                xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && return
+            kill -0 "$WM_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -0 "$WM_PID" 2>/dev/null && break
+    done
+    echo "FAIL: the window manager (${manager[*]}) did not come up on $DISPLAY"
+    exit 1
 }
 
 stop_x_session() {

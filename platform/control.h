@@ -36,6 +36,9 @@ public:
     // The name a screen reader says for the control, and what it reads after it.
     void SetAccessibleName(const String& name);
     void SetAccessibleDescription(const String& description);
+    // Has a screen reader present the control's description now, the same
+    // one again too, if the control has the focus; otherwise does nothing.
+    void AnnounceDescription();
 
     // The backend's control; product code never sees it.
     class Native;

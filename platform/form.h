@@ -59,6 +59,13 @@ public:
     // Called with the characters typed that no control of the window took.
     TKeyPressEvent OnKeyPress;
 
+    // Called with each key pressed while the window has the keyboard, before
+    // the focused control or the keyboard's moves between controls take it.
+    TKeyEvent OnKeyDown;
+
+    // The control that has the focus, or null when none of the window's has.
+    TControl* ActiveControl() const;
+
     // What a screen reader reads for the window besides its caption.
     void SetAccessibleDescription(const String& description);
 

@@ -15,6 +15,30 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 // Key is the character typed; a handler that uses it sets it to '\0'.
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
 
+// A key by its virtual-key code, as Windows numbers keys: the digits and the
+// letters by their ASCII capitals, and these by name. Keys the layer does not
+// name are reported as vkUnknown.
+using TVirtualKey = std::uint16_t;
+inline constexpr TVirtualKey vkUnknown = 0x00;
+inline constexpr TVirtualKey vkTab = 0x09;
+inline constexpr TVirtualKey vkReturn = 0x0D;
+inline constexpr TVirtualKey vkEscape = 0x1B;
+inline constexpr TVirtualKey vkSpace = 0x20;
+inline constexpr TVirtualKey vkLeft = 0x25;
+inline constexpr TVirtualKey vkUp = 0x26;
+inline constexpr TVirtualKey vkRight = 0x27;
+inline constexpr TVirtualKey vkDown = 0x28;
+// Key is the key pressed; the handler only looks.
+using TKeyEvent = std::function<void(TObject* Sender, TVirtualKey Key)>;
+
+// A virtual-key code as the layer reports it: vkUnknown unless named above.
+constexpr TVirtualKey ReportedKey(unsigned code) {
+    const bool digitOrLetter = (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
+    const bool named = code == vkTab || code == vkReturn || code == vkEscape || code == vkSpace ||
+                       (code >= vkLeft && code <= vkDown);
+    return digitOrLetter || named ? static_cast<TVirtualKey>(code) : vkUnknown;
+}
+
 // An RGB colour is stored as 0x00BBGGRR; a system colour has the top bit set and
 // names a role of the desktop's palette, resolved when it is drawn.
 using TColor = std::uint32_t;

@@ -16,6 +16,7 @@
 #include "platform/progress_bar.h"
 #include "platform/radio_button.h"
 
+#include <algorithm>
 #include <string>
 
 std::int32_t QuestionNo = 0;
@@ -26,11 +27,22 @@ namespace {
 constexpr int ResultQuestionNo = QuestionCount + 1;
 const String StatementIndent(8, ' ');
 const String RemainingQuestionsText = "Осталось вопросов:";
+// Why Tab and Enter do nothing while no answer is chosen, for a screen reader.
+const String ChooseAnAnswerFirstText = "Кнопка Дальше недоступна, пока не выбран ответ. "
+                                       "Ответ выбирают стрелками или цифрой от 1 до 5.";
+
+bool IsAsking() {
+    return QuestionNo >= 1 && QuestionNo <= QuestionCount;
+}
 
 } // namespace
 
 void TForm1::RadioButton5Click(TObject*) {
     Button1->SetEnabled(true);
+    if (OptionTellingWhy) {
+        DescribeOptionPlace(OptionTellingWhy);
+        OptionTellingWhy = nullptr;
+    }
 }
 
 void TForm1::Button1Click(TObject*) {
@@ -78,11 +90,28 @@ void TForm1::Button1Click(TObject*) {
 
 void TForm1::FormKeyPress(TObject*, char& Key) {
     // While a statement is on screen, the digits choose the option of that value.
-    const bool asking = QuestionNo >= 1 && QuestionNo <= QuestionCount;
-    if (!asking || Key < '0' + LowestAnswer || Key > '0' + HighestAnswer)
+    if (!IsAsking() || Key < '0' + LowestAnswer || Key > '0' + HighestAnswer)
         return;
     TRadioButton* option = OptionOfValue(Key - '0');
     option->SetChecked(true);
     option->SetFocus();
     Key = '\0';
+}
+
+void TForm1::FormKeyDown(TObject*, TVirtualKey Key) {
+    // Tab and Enter look for "Дальше", which waits for an answer; nothing
+    // moves on the screen, so the focused option tells a screen reader why.
+    if (!IsAsking() || Button1->Enabled() || (Key != vkTab && Key != vkReturn))
+        return;
+    const std::array<TRadioButton*, 5> options = AnswerOptions();
+    const auto focused = std::find(options.begin(), options.end(), ActiveControl());
+    if (focused == options.end())
+        return;
+    if (OptionTellingWhy != *focused) {
+        if (OptionTellingWhy)
+            DescribeOptionPlace(OptionTellingWhy);
+        OptionTellingWhy = *focused;
+        OptionTellingWhy->SetAccessibleDescription(ChooseAnAnswerFirstText);
+    }
+    OptionTellingWhy->AnnounceDescription();
 }

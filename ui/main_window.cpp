@@ -13,6 +13,7 @@
 #include "platform/progress_bar.h"
 #include "platform/radio_button.h"
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 
@@ -78,15 +79,21 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
 
     // Orca tells an option's place among the five only when asked; read
     // after the option's state, it comes with every move.
-    const std::array<TRadioButton*, 5> options = AnswerOptions();
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        options[i]->SetAccessibleDescription(std::to_string(i + 1) + " из " +
-                                             std::to_string(options.size()));
-        options[i]->OnClick = [this](TObject* sender) { RadioButton5Click(sender); };
+    for (TRadioButton* option : AnswerOptions()) {
+        DescribeOptionPlace(option);
+        option->OnClick = [this](TObject* sender) { RadioButton5Click(sender); };
     }
     Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
     OnPaint = [this](TObject* sender) { FormPaint(sender); };
     OnKeyPress = [this](TObject* sender, char& key) { FormKeyPress(sender, key); };
+    OnKeyDown = [this](TObject* sender, TVirtualKey key) { FormKeyDown(sender, key); };
+}
+
+void TForm1::DescribeOptionPlace(TRadioButton* option) const {
+    const std::array<TRadioButton*, 5> options = AnswerOptions();
+    const auto place = std::find(options.begin(), options.end(), option) - options.begin() + 1;
+    option->SetAccessibleDescription(std::to_string(place) + " из " +
+                                     std::to_string(options.size()));
 }
 
 std::array<TRadioButton*, 5> TForm1::AnswerOptions() const {

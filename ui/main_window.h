@@ -5,7 +5,7 @@
 // are three screens of it. Its parts live with the screen they serve:
 // - ui/main_window.cpp: the controls, placed from ui/main_window_layout.cpp;
 // - questionnaire/question_flow.cpp: Button1Click, RadioButton5Click and
-//   FormKeyPress, which take the test and keep the score;
+//   FormKeyPress and FormKeyDown, which take the test and keep the score;
 // - result/result_screen.cpp: ShowResult, the switch to the result screen;
 // - result/result_paint.cpp: FormPaint, which draws the result.
 
@@ -40,6 +40,7 @@ public:
     void RadioButton5Click(TObject* Sender);
     void FormPaint(TObject* Sender);
     void FormKeyPress(TObject* Sender, char& Key);
+    void FormKeyDown(TObject* Sender, TVirtualKey Key);
 
     bool IsResultShown() const { return ResultShown; }
 
@@ -48,9 +49,14 @@ private:
     std::array<TRadioButton*, 5> AnswerOptions() const;
     // The option that answers with the value, 1 to 5.
     TRadioButton* OptionOfValue(int value) const;
+    // Gives the option its place among the five for a screen reader to read.
+    void DescribeOptionPlace(TRadioButton* option) const;
     void ShowResult(int score);
 
     bool ResultShown = false;
+    // The option that told a screen reader why "Дальше" waits, until an answer
+    // is chosen.
+    TRadioButton* OptionTellingWhy = nullptr;
     // The result's band, drawn on the first paint of the result and copied after.
     TBitmap BandPicture;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/accessible_roles.h"
 
+#include "platform/qt/announcer_widget.h"
 #include "platform/qt/control_group_widget.h"
 #include "platform/qt/form_widget.h"
 
@@ -31,6 +32,8 @@ QAccessibleInterface* BackendAccessible(const QString&, QObject* object) {
         return new QAccessibleWidget(form, QAccessible::Window);
     if (auto* group = dynamic_cast<ControlGroupWidget*>(object))
         return new AccessibleGroup(group);
+    if (auto* announcer = dynamic_cast<AnnouncerWidget*>(object))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
     return nullptr;
 }
 

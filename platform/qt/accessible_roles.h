@@ -5,7 +5,8 @@
 // widget for a filler without meaning, which Orca passes over; so the window
 // (FormWidget) is a frame named by its caption, and a group of controls
 // (ControlGroupWidget) a panel named by its accessible name, as large as the
-// controls it holds that are shown.
+// controls it holds that are shown; and a notice (AnnouncerWidget) a
+// notification.
 
 // Makes Qt ask the backend first for the accessibility of these widgets; once
 // per process, before the first of them is created.

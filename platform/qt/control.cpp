@@ -69,3 +69,13 @@ void TControl::SetAccessibleName(const String& name) {
 void TControl::SetAccessibleDescription(const String& description) {
     NativeWidget(*this)->setAccessibleDescription(QString::fromStdString(description));
 }
+
+void TControl::AnnounceDescription() {
+    QWidget* widget = NativeWidget(*this);
+    if (!widget->hasFocus())
+        return;
+    // Qt tells a screen reader that a description changed, but not what it
+    // says now, so Orca has nothing to read out; a notice says it instead.
+    if (auto* form = dynamic_cast<FormWidget*>(widget->window()))
+        form->Announce(widget->accessibleDescription());
+}

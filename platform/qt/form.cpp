@@ -10,6 +10,7 @@
 #include "platform/qt/native.h"
 #include "platform/qt/x11_frame.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -110,6 +111,15 @@ void TForm::Show() {
 
 void TForm::Repaint() {
     native_->widget->repaint();
+}
+
+TControl* TForm::ActiveControl() const {
+    const QWidget* focus = QApplication::focusWidget();
+    const auto active =
+        std::find_if(controls_.begin(), controls_.end(), [focus](TControl* control) {
+            return focus && NativeWidget(*control) == focus;
+        });
+    return active == controls_.end() ? nullptr : *active;
 }
 
 void TForm::AddControl(TControl* control) {

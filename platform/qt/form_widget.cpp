@@ -3,6 +3,7 @@
 #include "platform/qt/form_widget.h"
 
 #include "platform/qt/accessible_roles.h"
+#include "platform/qt/announcer_widget.h"
 
 #include "platform/application.h"
 #include "platform/canvas.h"
@@ -12,6 +13,7 @@
 #include "platform/placement.h"
 #include "platform/qt/x11_frame.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -30,11 +32,43 @@ constexpr int FrameChecks = 50;
 // A size step larger than any screen.
 constexpr int FixedSizeStep = 16384;
 
+// The virtual-key code of a key, as Windows numbers it: keypad digits are
+// keys of their own there.
+TVirtualKey VirtualKey(const QKeyEvent& event) {
+    const int key = event.key();
+    const bool keypad = event.modifiers() & Qt::KeypadModifier;
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9 && !keypad) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+        return ReportedKey(static_cast<unsigned>(key));
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return vkTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return vkReturn;
+    case Qt::Key_Escape:
+        return vkEscape;
+    case Qt::Key_Space:
+        return vkSpace;
+    case Qt::Key_Left:
+        return vkLeft;
+    case Qt::Key_Up:
+        return vkUp;
+    case Qt::Key_Right:
+        return vkRight;
+    case Qt::Key_Down:
+        return vkDown;
+    default:
+        return vkUnknown;
+    }
+}
+
 } // namespace
 
 FormWidget::FormWidget(TForm& form) : form_(form) {
     InstallAccessibleRoles();
     setAutoFillBackground(true);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void FormWidget::KeepClientSize(bool keep) {
@@ -128,6 +162,27 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
     Dispatch([this, &key](TObject* sender) { form_.OnKeyPress(sender, key); }, &form_);
     if (key != '\0')
         QWidget::keyPressEvent(event);
+}
+
+void FormWidget::Announce(const QString& text) {
+    if (!announcer_)
+        announcer_ = new AnnouncerWidget(this);
+    announcer_->Announce(text);
+}
+
+bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
+    // A key goes to the focused widget first, then up through its parents;
+    // it is told once, as it reaches the focused widget of this window.
+    if (event->type() == QEvent::KeyPress && form_.OnKeyDown) {
+        const QWidget* focus = QApplication::focusWidget();
+        const bool reachesThisWindow =
+            focus ? watched == focus && focus->window() == this : watched == this;
+        if (reachesThisWindow) {
+            const TVirtualKey key = VirtualKey(*static_cast<QKeyEvent*>(event));
+            Dispatch([this, key](TObject* sender) { form_.OnKeyDown(sender, key); }, &form_);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FormWidget::resizeEvent(QResizeEvent* event) {

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class AnnouncerWidget;
 class TForm;
 
 class FormWidget : public QWidget {
@@ -31,10 +32,15 @@ public:
     // window is centred again in the frame of the new border.
     void KeepMaximiseWithFixedBorder();
 
+    // Has a screen reader read the text out now, with nothing shown.
+    void Announce(const QString& text);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Sees each key pressed in the window before its controls do.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void RestoreClientSize();
@@ -46,4 +52,5 @@ private:
     int maximiseChecks_ = 0;
     bool centred_ = false;
     QMargins frame_;
+    AnnouncerWidget* announcer_ = nullptr;
 };

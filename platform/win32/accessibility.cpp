@@ -31,6 +31,8 @@ struct WaitingText {
     HWND Window;
     AccessibleText Which;
     std::wstring Text;
+    // Only tells the text the window has.
+    bool Announce = false;
 };
 
 std::vector<WaitingText>& WaitingTexts() {
@@ -44,16 +46,26 @@ void SetAccessibleText(HWND window, AccessibleText which, const String& text) {
     WaitingTexts().push_back({window, which, Wide(text)});
 }
 
+void AnnounceAccessibleDescription(HWND window) {
+    WaitingTexts().push_back({window, AccessibleText::Description, {}, true});
+}
+
 void ApplyAccessibleTexts() {
     std::vector<WaitingText>& waiting = WaitingTexts();
     if (waiting.empty())
         return;
     IAccPropServices* services = PropertyServices();
-    for (const WaitingText& text : waiting)
-        if (services && IsWindow(text.Window))
-            services->SetHwndPropStr(
-                text.Window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                text.Which == AccessibleText::Name ? PROPID_ACC_NAME : PROPID_ACC_DESCRIPTION,
-                text.Text.c_str());
+    for (const WaitingText& text : waiting) {
+        if (!IsWindow(text.Window))
+            continue;
+        const bool name = text.Which == AccessibleText::Name;
+        if (services && !text.Announce)
+            services->SetHwndPropStr(text.Window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                     name ? PROPID_ACC_NAME : PROPID_ACC_DESCRIPTION,
+                                     text.Text.c_str());
+        // A screen reader on the window reads the text out when told.
+        NotifyWinEvent(name ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_DESCRIPTIONCHANGE, text.Window,
+                       OBJID_CLIENT, CHILDID_SELF);
+    }
     waiting.clear();
 }

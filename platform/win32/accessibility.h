@@ -13,7 +13,12 @@ enum class AccessibleText { Name, Description };
 // the window keeps what the system derives for it. The services take tens of
 // milliseconds to start, so the texts wait until the program is first idle,
 // after the window has been drawn.
+// A screen reader on the window is told of each change.
 void SetAccessibleText(HWND window, AccessibleText which, const String& text);
+
+// Tells a screen reader on the window its description anew, once the texts
+// given before have been set.
+void AnnounceAccessibleDescription(HWND window);
 
 // Hands the waiting texts to the services; the message loop calls it whenever
 // it has nothing else to do.

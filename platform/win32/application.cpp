@@ -81,6 +81,8 @@ void TApplication::Run() {
             ApplyAccessibleTexts();
         if (GetMessageW(&message, nullptr, 0, 0) <= 0)
             break;
+        if (message.message == WM_KEYDOWN && (message.hwnd == form || IsChild(form, message.hwnd)))
+            SendMessageW(form, WM_FORMKEYDOWN, message.wParam, 0);
         if (IsStraySpace(message, form))
             continue;
         // Characters typed reach the form's key handler before any control.

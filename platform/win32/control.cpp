@@ -74,6 +74,11 @@ void TControl::SetAccessibleDescription(const String& description) {
     SetAccessibleText(native_->handle, AccessibleText::Description, description);
 }
 
+void TControl::AnnounceDescription() {
+    if (GetFocus() == native_->handle)
+        AnnounceAccessibleDescription(native_->handle);
+}
+
 HWND NativeWindow(const TControl& control) {
     return control.NativeData().handle;
 }

@@ -103,6 +103,12 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         SetBkColor(dc, NativeColor(form->Color()));
         return reinterpret_cast<LRESULT>(native.background);
     }
+    case WM_FORMKEYDOWN:
+        if (form->OnKeyDown)
+            Dispatch([form, key = ReportedKey(static_cast<unsigned>(wParam))](
+                         TObject* sender) { form->OnKeyDown(sender, key); },
+                     form);
+        return 0;
     case WM_FORMKEYPRESS: {
         if (!form->OnKeyPress)
             return 0;
@@ -333,6 +339,15 @@ void TForm::Show() {
 
 void TForm::Repaint() {
     RedrawWindow(native_->handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+TControl* TForm::ActiveControl() const {
+    const HWND focus = GetFocus();
+    const auto active =
+        std::find_if(controls_.begin(), controls_.end(), [focus](TControl* control) {
+            return focus && NativeWindow(*control) == focus;
+        });
+    return active == controls_.end() ? nullptr : *active;
 }
 
 void TForm::AddControl(TControl* control) {

@@ -92,6 +92,8 @@ public:
 inline constexpr UINT WM_SHOWPAINTFAILURE = WM_APP + 1;
 // Offers the form a character typed anywhere on it; answers 1 when taken.
 inline constexpr UINT WM_FORMKEYPRESS = WM_APP + 2;
+// Tells the form of a key pressed anywhere on it, before any control has it.
+inline constexpr UINT WM_FORMKEYDOWN = WM_APP + 3;
 
 // The colour a see-through picture starts with; a drawing in exactly this
 // colour would be see-through too.

@@ -10,7 +10,8 @@
 # appears, every statement and the number of statements left as the focus
 # comes to the options and not again while the arrows move among them, each
 # option with its state and place among the five, the button, and the
-# result in words; and that the window closes with exit code 0.
+# result in words; why "Дальше" cannot be pressed while no answer is chosen;
+# and that the window closes with exit code 0.
 #
 #   screen_reader.sh PROGRAM STRINGS_TXT
 #
@@ -196,6 +197,7 @@ statements=()
 for n in $(seq 30); do
     statements[n]=$(text_of $((10100 + n)))
 done
+why_the_button_waits="Кнопка Дальше недоступна, пока не выбран ответ."
 options=("" "описание совсем не верно" "скорее нет, чем да" "50 на 50" "скорее да, нем нет"
     "очень характерно для меня")
 
@@ -217,6 +219,22 @@ for n in $(seq 30); do
     press_and_expect "statement $n after \"$button\"" Return \
         "$statement" "Осталось вопросов:$((30 - n))" "${options[5]}" "not selected radio button" \
         "1 из 5" || break
+    # With no answer chosen, Tab and Enter find "Дальше" disabled and leave
+    # the focus where it is; Orca says why, again at each press.
+    case $n in
+    1) keys_without_answer=(Tab Tab shift+Tab) ;;
+    2) keys_without_answer=(Return Return) ;;
+    *) keys_without_answer=() ;;
+    esac
+    for key_without_answer in "${keys_without_answer[@]}"; do
+        press_and_expect "statement $n: $key_without_answer with no answer" "$key_without_answer" \
+            "$why_the_button_waits" --not "$statement" "Дальше push button" || break 2
+    done
+    # Orca's own "where am I" (keypad Enter) tells it too, with the statement.
+    if ((n == 2)); then
+        press_and_expect "statement $n: where am I with no answer" KP_Enter \
+            "$statement" "${options[5]}" "$why_the_button_waits" || break
+    fi
     case $((n % 3)) in
     0)
         if ((answer == 5)); then

@@ -117,6 +117,51 @@ private slots:
         QObject::disconnect(watch);
     }
 
+    // With no answer chosen, Tab and Enter find "Дальше" disabled and move
+    // nothing; the focused option tells why, as Orca reads a new description
+    // of the focused object out, until an answer is chosen.
+    void tabOrEnterWithNoAnswerTellsWhyTheButtonWaits_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void tabOrEnterWithNoAnswerTellsWhyTheButtonWaits() {
+        QFETCH(int, key);
+        const QString why = QString::fromUtf8("Кнопка Дальше недоступна, пока не выбран ответ. "
+                                              "Ответ выбирают стрелками или цифрой от 1 до 5.");
+        const auto description = [](const TControl* control) {
+            return AccessibleText(WindowDriver::Widget(control), QAccessible::Description);
+        };
+        TForm1& form = driver->Form();
+        driver->Window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(driver->Window()));
+        // On the intro the button takes the key itself.
+        QTest::keyClick(WindowDriver::Widget(form.Button1), Qt::Key_Tab);
+        QCOMPARE(description(form.RadioButton5), QString::fromUtf8("1 из 5"));
+
+        driver->ClickButton();
+        QWidget* top = WindowDriver::Widget(form.RadioButton5);
+        QCOMPARE(QApplication::focusWidget(), top);
+        QTest::keyClick(top, Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), top);
+        QVERIFY(!form.Button1->Enabled());
+        QCOMPARE(description(form.RadioButton5), why);
+        for (int value = 1; value <= 4; ++value)
+            QCOMPARE(description(driver->Option(value)),
+                     QString::fromUtf8("%1 из 5").arg(6 - value));
+
+        // Once an answer is chosen the option tells its place again, and
+        // the keys reach the button as ever.
+        QTest::keyClick(top, Qt::Key_Down);
+        QCOMPARE(description(form.RadioButton5), QString::fromUtf8("1 из 5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(description(form.RadioButton4), QString::fromUtf8("2 из 5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), WindowDriver::Widget(form.Button1));
+    }
+
     void resultIsGivenInWords_data() {
         QTest::addColumn<int>("score");
         QTest::addColumn<QString>("words");

@@ -30,12 +30,38 @@ bool IsStraySpace(const MSG& message, HWND form) {
     return focusedAt && GetTickCount() - *focusedAt < GetDoubleClickTime();
 }
 
+// Whether the window is among the options of the group the option starts or is in.
+bool InGroupOfOption(HWND form, HWND option, HWND window) {
+    HWND member = option;
+    do {
+        if (member == window)
+            return true;
+        member = GetNextDlgGroupItem(form, member, FALSE);
+    } while (member && member != option);
+    return false;
+}
+
+// Tab that would only move the focus to another option of its own group, as
+// when nothing else can take the focus: the focus stays where it is.
+bool IsTabWithinGroup(const MSG& message, HWND form) {
+    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB)
+        return false;
+    const HWND focus = GetFocus();
+    if (!IsChild(form, focus) || !IsOptionWindow(focus))
+        return false;
+    const HWND next = GetNextDlgTabItem(form, focus, GetKeyState(VK_SHIFT) < 0);
+    return next && next != focus && IsOptionWindow(next) && InGroupOfOption(form, focus, next);
+}
+
 // The keys a dialog box gives its controls, for the form that has the focus:
-// Tab and Shift+Tab, the arrows within a group of options, and Enter on the
-// focused push button, which the dialog manager would leave to a default one.
+// Tab and Shift+Tab, which leave a group of options but never move within it,
+// the arrows within a group, and Enter on the focused push button, which the
+// dialog manager would leave to a default one.
 bool TakeDialogKey(MSG& message, HWND form) {
     if (!form || (message.hwnd != form && !IsChild(form, message.hwnd)))
         return false;
+    if (IsTabWithinGroup(message, form))
+        return true;
     if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
         const HWND focus = GetFocus();
         const bool pushButton =

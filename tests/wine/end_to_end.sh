@@ -12,12 +12,14 @@
 # painting of a maximised result is checked in-process by the Qt suites.
 #
 # Usage: end_to_end.sh <wine-prefix> <kvornel.exe> <locale-dir> <strings.txt> <window_command.exe>
+#                      <accessibility_events.exe>
 set -u
 prefix=$1
 program=$2
 locale_dir=$3
 strings=$4
 window_command=$5
+accessibility_events=$6
 here=$(dirname "$0")
 source "$here/../app/x_session.sh"
 source "$here/wine_session.sh"
@@ -243,6 +245,45 @@ run_program ru_RU.UTF-8
 press_next
 xdotool mousemove --window "$WINDOW" 30 "$(option_y 3)" click 1
 close_and_check "in the middle of the test"
+
+# With no answer chosen, Tab, Shift+Tab and Enter find "Дальше" disabled:
+# the focus stays on the top option, and a screen reader is told its
+# description, which says why, at each press.
+events="$shots/accessibility-events.txt"
+"$WINE" "$accessibility_events" 120 >"$events" 2>/dev/null &
+listener=$!
+# The lines from the given one on, without Windows' line ends.
+events_from() { tail -n +"$1" "$events" | tr -d '\r'; }
+wait_for_event() {
+    local from=$1 line=$2
+    for _ in $(seq 100); do
+        events_from "$from" | grep -qxF "$line" && return
+        sleep 0.1
+    done
+    return 1
+}
+if wait_for_event 1 listening; then
+    run_program ru_RU.UTF-8
+    xdotool key space
+    top_option="очень характерно для меня"
+    wait_for_event 1 "focus $top_option" || fail "the focus never came to the top option"
+    for pressed in Tab Tab shift+Tab Return; do
+        from=$(($(wc -l <"$events") + 1))
+        xdotool key "$pressed"
+        if ! wait_for_event "$from" "description $top_option"; then
+            fail "$pressed with no answer: no description told; told: $(events_from "$from" | tr '\n' '|')"
+        elif events_from "$from" | grep -q '^focus '; then
+            fail "$pressed with no answer moved the focus: $(events_from "$from" | tr '\n' '|')"
+        else
+            pass "$pressed with no answer: the top option keeps the focus and tells its description"
+        fi
+    done
+    close_and_check "with no answer chosen"
+else
+    fail "the accessibility event listener never started"
+fi
+kill "$listener" 2>/dev/null
+wait "$listener" 2>/dev/null
 
 # Under a Western locale the screens are the same as under the Cyrillic one.
 mouse_run en_US.UTF-8 "$mouse_answers"

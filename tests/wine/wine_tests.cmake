@@ -36,7 +36,8 @@ foreach(locale_and_code_page ru_RU.UTF-8:1251 en_US.UTF-8:1252)
 endforeach()
 add_test(NAME test_wine_end_to_end COMMAND ${KVORNEL_WINE_SCRIPTS}/end_to_end.sh
     ${KVORNEL_WINE_PREFIX} ${KVORNEL_WINDOWS_64}/kvornel.exe ${KVORNEL_LOCALE_DIR}
-    ${PROJECT_SOURCE_DIR}/resources/strings.txt ${KVORNEL_WINDOWS_64}/tests/windows/window_command.exe)
+    ${PROJECT_SOURCE_DIR}/resources/strings.txt ${KVORNEL_WINDOWS_64}/tests/windows/window_command.exe
+    ${KVORNEL_WINDOWS_64}/tests/windows/accessibility_events.exe)
 list(APPEND KVORNEL_WINE_TESTS test_wine_end_to_end)
 # One Wine program at a time: they share the prefix and its server.
 set_tests_properties(${KVORNEL_WINE_TESTS} PROPERTIES

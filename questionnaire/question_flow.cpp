@@ -29,7 +29,9 @@ const String StatementIndent(8, ' ');
 const String RemainingQuestionsText = "Осталось вопросов:";
 // Why Tab and Enter do nothing while no answer is chosen, for a screen reader.
 const String ChooseAnAnswerFirstText = "Кнопка Дальше недоступна, пока не выбран ответ. "
-                                       "Ответ выбирают стрелками или цифрой от 1 до 5.";
+                                       "Ответ выбирают стрелками или цифрой от " +
+                                       std::to_string(LowestAnswer) + " до " +
+                                       std::to_string(HighestAnswer) + ".";
 
 bool IsAsking() {
     return QuestionNo >= 1 && QuestionNo <= QuestionCount;

@@ -5,6 +5,8 @@
 // which at most one is checked. Space chooses the focused option, but not
 // within the desktop's double-click time after the program moved the focus to
 // it: a quick second press of the key that got it there must not also answer.
+// Tab and Shift+Tab leave a group of options, never move within it: with no
+// other control to go to, the focus stays on its option.
 
 #include "platform/control.h"
 

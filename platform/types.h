@@ -31,12 +31,18 @@ inline constexpr TVirtualKey vkDown = 0x28;
 // Key is the key pressed; the handler only looks.
 using TKeyEvent = std::function<void(TObject* Sender, TVirtualKey Key)>;
 
-// A virtual-key code as the layer reports it: vkUnknown unless named above.
+inline constexpr TVirtualKey NamedVirtualKeys[] = {vkTab,  vkReturn, vkEscape, vkSpace,
+                                                   vkLeft, vkUp,     vkRight,  vkDown};
+
+// A virtual-key code as the layer reports it: vkUnknown unless a digit, a
+// letter or named above.
 constexpr TVirtualKey ReportedKey(unsigned code) {
-    const bool digitOrLetter = (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
-    const bool named = code == vkTab || code == vkReturn || code == vkEscape || code == vkSpace ||
-                       (code >= vkLeft && code <= vkDown);
-    return digitOrLetter || named ? static_cast<TVirtualKey>(code) : vkUnknown;
+    if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z'))
+        return static_cast<TVirtualKey>(code);
+    for (const TVirtualKey named : NamedVirtualKeys)
+        if (code == named)
+            return named;
+    return vkUnknown;
 }
 
 // An RGB colour is stored as 0x00BBGGRR; a system colour has the top bit set and

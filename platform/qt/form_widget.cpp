@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 // How often and how long the window manager is asked whether it offers
@@ -32,6 +34,14 @@ constexpr int FrameChecks = 50;
 // A size step larger than any screen.
 constexpr int FixedSizeStep = 16384;
 
+// The keys the layer names, as Qt numbers them.
+constexpr std::pair<int, TVirtualKey> NamedKeys[] = {
+    {Qt::Key_Tab, vkTab},      {Qt::Key_Backtab, vkTab},   {Qt::Key_Return, vkReturn},
+    {Qt::Key_Enter, vkReturn}, {Qt::Key_Escape, vkEscape}, {Qt::Key_Space, vkSpace},
+    {Qt::Key_Left, vkLeft},    {Qt::Key_Up, vkUp},         {Qt::Key_Right, vkRight},
+    {Qt::Key_Down, vkDown},
+};
+
 // The virtual-key code of a key, as Windows numbers it: keypad digits are
 // keys of their own there.
 TVirtualKey VirtualKey(const QKeyEvent& event) {
@@ -39,28 +49,10 @@ TVirtualKey VirtualKey(const QKeyEvent& event) {
     const bool keypad = event.modifiers() & Qt::KeypadModifier;
     if ((key >= Qt::Key_0 && key <= Qt::Key_9 && !keypad) || (key >= Qt::Key_A && key <= Qt::Key_Z))
         return ReportedKey(static_cast<unsigned>(key));
-    switch (key) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return vkTab;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return vkReturn;
-    case Qt::Key_Escape:
-        return vkEscape;
-    case Qt::Key_Space:
-        return vkSpace;
-    case Qt::Key_Left:
-        return vkLeft;
-    case Qt::Key_Up:
-        return vkUp;
-    case Qt::Key_Right:
-        return vkRight;
-    case Qt::Key_Down:
-        return vkDown;
-    default:
-        return vkUnknown;
-    }
+    for (const auto& [qtKey, virtualKey] : NamedKeys)
+        if (key == qtKey)
+            return virtualKey;
+    return vkUnknown;
 }
 
 } // namespace

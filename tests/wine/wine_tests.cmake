@@ -22,7 +22,9 @@ set_tests_properties(test_windows_executables test_windows_resources PROPERTIES 
 
 add_test(NAME test_wine_layer_rules COMMAND ${KVORNEL_WINE_SCRIPTS}/run_in_wine.sh
     ${KVORNEL_WINE_PREFIX} ${KVORNEL_WINDOWS_64}/tests/windows/test_layer_rules.exe)
-set(KVORNEL_WINE_TESTS test_wine_layer_rules)
+add_test(NAME test_wine_layer_keys COMMAND ${KVORNEL_WINE_SCRIPTS}/run_in_wine.sh
+    ${KVORNEL_WINE_PREFIX} ${KVORNEL_WINDOWS_64}/tests/windows/test_layer_keys.exe)
+set(KVORNEL_WINE_TESTS test_wine_layer_rules test_wine_layer_keys)
 # The window under a Cyrillic and a Western locale, each checked to be in effect.
 foreach(locale_and_code_page ru_RU.UTF-8:1251 en_US.UTF-8:1252)
     string(REPLACE ":" ";" parts ${locale_and_code_page})

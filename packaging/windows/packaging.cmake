@@ -50,6 +50,7 @@ set(CPACK_NSIS_DISPLAY_NAME "Кворнел${KVORNEL_EDITION_NAME}")
 set(CPACK_KVORNEL_BRANDING_TEXT "Кворнел ${PROJECT_VERSION}")
 set(CPACK_RESOURCE_FILE_LICENSE ${KVORNEL_WINDOWS_LICENCE})
 # The installer's own version resource: four numbers, and the words beside them.
+set(CPACK_KVORNEL_PRODUCT_NAME "Кворнел")
 set(CPACK_KVORNEL_FILE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0)
 set(CPACK_KVORNEL_COPYRIGHT "© 2026 ${CPACK_PACKAGE_VENDOR}; GPL-3.0-or-later")
 # Named in Russian like the Start-menu folder and the program's shortcut.

@@ -13,7 +13,7 @@
 #        (kvornel.exe built in each)
 set -euo pipefail
 build=$(cd "$1" && pwd)
-build32=${2:+$(cd "$2" && pwd)}
+build32=${2:-}
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 # The 64-bit loader and its server: this machine cannot run 32-bit programs.
 wine=/usr/lib/wine/wine64
@@ -146,14 +146,14 @@ version_resource() {
         perl -CS -pe 's/\\x([0-9a-fA-F]{4})/chr(hex $1)/ge; s/\\([0-7]{3})/chr(oct $1)/ge'
 }
 check_version_resource() {
-    local resource=$1 what=$2
+    local resource=$1 what=$2 display_name=$3
     # name | the line the resource must hold
     local rows=(
         "file version|^ FILEVERSION ${version//./, }, 0, 0\$"
         "product version|^ PRODUCTVERSION ${version//./, }, 0, 0\$"
         "a Russian block|BLOCK \"041904e3\""
         "an English block|BLOCK \"040904e4\""
-        "the Russian description|VALUE \"FileDescription\", L\"Установка программы Кворнел\""
+        "the Russian description|VALUE \"FileDescription\", L\"Установка программы $display_name\""
         "the product's name|VALUE \"ProductName\", L\"Кворнел\""
         "the publisher|VALUE \"CompanyName\", \"Kvornel maintainers\""
         "the copyright and licence|VALUE \"LegalCopyright\", L\"© 2026 Kvornel maintainers; GPL-3.0-or-later\""
@@ -166,7 +166,7 @@ check_version_resource() {
     done
 }
 resource=$(version_resource x86_64-w64-mingw32-windres "$installer")
-check_version_resource "$resource" "the 64-bit installer"
+check_version_resource "$resource" "the 64-bit installer" "Кворнел"
 grep -q "VALUE \"OriginalFilename\", \"$name.exe\"" <<<"$resource" &&
     pass "the installer's version resource names $name.exe" ||
     fail "the installer's version resource does not name $name.exe"
@@ -177,15 +177,18 @@ uninstall_key_name() { sed -n 's/^ *WriteRegStr SHCTX "Software\\Microsoft\\Wind
 key64=$(uninstall_key_name "$script")
 [[ "$key64" == Kvornel ]] && pass "the 64-bit installer writes the uninstall entry Kvornel" ||
     fail "the 64-bit installer writes the uninstall entry '$key64'"
-if [[ -n "$build32" ]]; then
+if [[ -n "$build32" && ! -f "$build32/CPackConfig.cmake" ]]; then
+    fail "$build32 holds no 32-bit build to pack (make windows builds it)"
+elif [[ -n "$build32" ]]; then
     if cpack -G NSIS --config "$build32/CPackConfig.cmake" -B "$work/packages32" >"$work/cpack32.log" 2>&1; then
         installer32=$(find "$work/packages32" -maxdepth 1 -name 'kvornel-*-win32.exe')
         script32=$work/packages32/_CPack_Packages/win32/NSIS/project.nsi
         check_script "$script32" "the 32-bit installer"
-        check_version_resource "$(version_resource i686-w64-mingw32-windres "$installer32")" "the 32-bit installer"
+        check_version_resource "$(version_resource i686-w64-mingw32-windres "$installer32")" "the 32-bit installer" \
+            "Кворнел (32-разрядная версия)"
         pe_offset=$(od -An -tu4 -j 60 -N 4 "$installer32" | tr -d ' ')
         machine=$(od -An -tx2 -j $((pe_offset + 4)) -N 2 "$installer32" | tr -d ' ')
-        [[ "$machine" == 14c ]] && pass "the 32-bit installer is an x86 program" ||
+        [[ "$machine" == 014c ]] && pass "the 32-bit installer is an x86 program" ||
             fail "the 32-bit installer's machine type is 0x$machine, not 0x14c (x86)"
         key32=$(uninstall_key_name "$script32")
         [[ -n "$key32" && "$key32" != "$key64" ]] &&

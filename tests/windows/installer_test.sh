@@ -230,6 +230,42 @@ drive_c=$WINEPREFIX/drive_c
 [[ -d "$drive_c/windows/system32" ]] || fatal "wineboot made no Windows folder"
 
 
+# One image of an X window's _NET_WM_ICON (width, height, then ARGB for each
+# pixel) as rows of # (black), o (white), . (see-through) and ? (else).
+icon_pixels() {
+    awk -v size="$1" -F ', ' '{
+        sub(/^[^=]*= /, "")
+        n = split($0, v, ", ")
+        for (i = 1; i + 1 <= n; i += 2 + v[i] * v[i + 1]) {
+            if (v[i] != size || v[i + 1] != size)
+                continue
+            for (p = 0; p < size * size; ++p) {
+                value = v[i + 2 + p]
+                alpha = int(value / 16777216)
+                rgb = value % 16777216
+                printf "%s", alpha == 0 ? "." : rgb == 0 ? "#" : rgb == 16777215 ? "o" : "?"
+                if (p % size == size - 1)
+                    printf "\n"
+            }
+            exit
+        }
+    }'
+}
+# A PBM drawing whose frame fills its square, in the same letters.
+drawn_icon_pixels() {
+    sed 's/#.*//' "$1" | tr -s ' \n' '\n\n' | grep -v '^$' | awk '
+        NR == 1 { next }
+        NR == 2 { size = $1; next }
+        NR == 3 { next }
+        {
+            p = NR - 4; x = p % size; y = int(p / size)
+            corner = (x == 0 || x == size - 1) && (y == 0 || y == size - 1)
+            printf "%s", $1 == 1 ? "#" : corner ? "." : "o"
+            if (x == size - 1)
+                printf "\n"
+        }'
+}
+
 # The registry as Windows keeps it: reg export writes UTF-16, whatever the
 # console's code page, so the Russian names come through.
 registry_values() {
@@ -311,6 +347,22 @@ if wait_until 60 find_window; then
     [[ "$command" == 'C:\Program Files\Kvornel\kvornel.exe'* ]] &&
         pass "the window belongs to the installed C:\\Program Files\\Kvornel\\kvornel.exe" ||
         fail "the window belongs to '$command'"
+    # The title bar's icon: what the window hands the window manager at 16 px
+    # is the drawing made for that size, not the 32 px one shrunk to a blob.
+    # Its frame fills the square, so only the corners are see-through.
+    icon_seen() {
+        ICON16=$(xprop -id "$WINDOW" -notype -f _NET_WM_ICON 32c ' = $0+' _NET_WM_ICON 2>/dev/null |
+            icon_pixels 16)
+        [[ -n "$ICON16" ]]
+    }
+    expected_icon=$(drawn_icon_pixels "$source_dir/resources/mainicon16.pbm")
+    if wait_until 10 icon_seen; then
+        [[ "$ICON16" == "$expected_icon" ]] &&
+            pass "the title bar gets the 16x16 icon as drawn in mainicon16.pbm" ||
+            fail "the title bar's 16x16 icon is not mainicon16.pbm (# black, o white, . see-through):"$'\n'"$ICON16"
+    else
+        fail "the window gives the window manager no 16x16 icon"
+    fi
     wmctrl -i -c "$WINDOW" || true
     if wait_until 30 eval '! kill -0 $launcher 2>/dev/null'; then
         status=0

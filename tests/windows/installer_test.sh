@@ -251,18 +251,30 @@ icon_pixels() {
         }
     }'
 }
-# A PBM drawing whose frame fills its square, in the same letters.
+# A square PBM drawing in the same letters: the white reached from the border
+# without crossing black (sideways, not diagonally) is see-through.
 drawn_icon_pixels() {
     sed 's/#.*//' "$1" | tr -s ' \n' '\n\n' | grep -v '^$' | awk '
-        NR == 1 { next }
-        NR == 2 { size = $1; next }
-        NR == 3 { next }
-        {
-            p = NR - 4; x = p % size; y = int(p / size)
-            corner = (x == 0 || x == size - 1) && (y == 0 || y == size - 1)
-            printf "%s", $1 == 1 ? "#" : corner ? "." : "o"
-            if (x == size - 1)
-                printf "\n"
+        NR == 2 { size = $1 }
+        NR >= 4 { pixel[NR - 4] = $1 == 1 ? "#" : "o" }
+        END {
+            for (i = 0; i < size; ++i) {
+                stack[++top] = i; stack[++top] = (size - 1) * size + i
+                stack[++top] = i * size; stack[++top] = i * size + size - 1
+            }
+            while (top > 0) {
+                p = stack[top--]
+                if (pixel[p] != "o")
+                    continue
+                pixel[p] = "."
+                x = p % size; y = int(p / size)
+                if (x > 0) stack[++top] = p - 1
+                if (x < size - 1) stack[++top] = p + 1
+                if (y > 0) stack[++top] = p - size
+                if (y < size - 1) stack[++top] = p + size
+            }
+            for (p = 0; p < size * size; ++p)
+                printf "%s%s", pixel[p], p % size == size - 1 ? "\n" : ""
         }'
 }
 
@@ -330,6 +342,26 @@ fi
 registry_has_key "$vendor_key" && pass "the installer keeps its folder under $vendor_key" ||
     fail "no $vendor_key"
 
+# The title bar's icon: what the window hands the window manager at the
+# display scale's small-icon size is the drawing made for that size, not the
+# 32 px one shrunk to a blob.
+check_title_bar_icon() {
+    local size=$1 percent=$2 expected seen=
+    expected=$(drawn_icon_pixels "$source_dir/resources/mainicon$size.pbm")
+    icon_seen() {
+        seen=$(xprop -id "$WINDOW" -notype -f _NET_WM_ICON 32c ' = $0+' _NET_WM_ICON 2>/dev/null |
+            icon_pixels "$size")
+        [[ -n "$seen" ]]
+    }
+    if wait_until 10 icon_seen; then
+        [[ "$seen" == "$expected" ]] &&
+            pass "at $percent % the title bar gets the ${size}x$size icon as drawn in mainicon$size.pbm" ||
+            fail "at $percent % the title bar's ${size}x$size icon is not mainicon$size.pbm (# black, o white, . see-through):"$'\n'"$seen"
+    else
+        fail "at $percent % the window gives the window manager no ${size}x$size icon"
+    fi
+}
+
 # The program, started as a user would, from its shortcut; start /wait ends
 # with the program's exit code.
 "$wine" start /wait /unix "$shortcut" >"$work/program.log" 2>&1 &
@@ -347,22 +379,7 @@ if wait_until 60 find_window; then
     [[ "$command" == 'C:\Program Files\Kvornel\kvornel.exe'* ]] &&
         pass "the window belongs to the installed C:\\Program Files\\Kvornel\\kvornel.exe" ||
         fail "the window belongs to '$command'"
-    # The title bar's icon: what the window hands the window manager at 16 px
-    # is the drawing made for that size, not the 32 px one shrunk to a blob.
-    # Its frame fills the square, so only the corners are see-through.
-    icon_seen() {
-        ICON16=$(xprop -id "$WINDOW" -notype -f _NET_WM_ICON 32c ' = $0+' _NET_WM_ICON 2>/dev/null |
-            icon_pixels 16)
-        [[ -n "$ICON16" ]]
-    }
-    expected_icon=$(drawn_icon_pixels "$source_dir/resources/mainicon16.pbm")
-    if wait_until 10 icon_seen; then
-        [[ "$ICON16" == "$expected_icon" ]] &&
-            pass "the title bar gets the 16x16 icon as drawn in mainicon16.pbm" ||
-            fail "the title bar's 16x16 icon is not mainicon16.pbm (# black, o white, . see-through):"$'\n'"$ICON16"
-    else
-        fail "the window gives the window manager no 16x16 icon"
-    fi
+    check_title_bar_icon 16 100
     wmctrl -i -c "$WINDOW" || true
     if wait_until 30 eval '! kill -0 $launcher 2>/dev/null'; then
         status=0
@@ -375,6 +392,26 @@ if wait_until 60 find_window; then
 else
     fail "no window titled Кворнел within 60 s of starting the shortcut: $(cat "$work/program.log")"
 fi
+
+# At 125 % and 150 % (120 and 144 dpi) the title bar asks for a 20 and a
+# 24 px icon: each is drawn for its size too. The installed program is
+# started again after each change of scale, as Windows wants after one.
+for scale in 120:20:125 144:24:150; do
+    IFS=: read -r dpi size percent <<<"$scale"
+    timeout 60 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+        >/dev/null 2>&1 || fail "cannot set the display to $dpi dpi"
+    timeout 60 "$wineserver" -w || true
+    "$wine" "$program_folder/kvornel.exe" >"$work/program.log" 2>&1 &
+    launcher=$!
+    if wait_until 60 find_window; then
+        check_title_bar_icon "$size" "$percent"
+        wmctrl -i -c "$WINDOW" || true
+        wait_until 30 eval '! kill -0 $launcher 2>/dev/null' ||
+            fail "at $percent % the program still runs 30 s after its window was closed"
+    else
+        fail "at $percent % no window titled Кворнел within 60 s: $(cat "$work/program.log")"
+    fi
+done
 
 # Silent uninstall. The uninstaller copies itself to the temporary folder and
 # returns at once, so the state is polled for.

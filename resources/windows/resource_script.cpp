@@ -99,11 +99,11 @@ std::vector<IconImage> ReadSmallIcons(const fs::path& resources, int drawingSize
         const fs::path file = resources / (IconStem + std::to_string(size) + ".pbm");
         IconImage icon = ReadIcon(file);
         if (icon.Size != size)
-            throw InputError(file, "the icon is " + std::to_string(icon.Size) + " pixels wide, not " +
-                                       std::to_string(size));
+            throw InputError(file, "the icon is " + std::to_string(icon.Size) +
+                                       " pixels wide, not " + std::to_string(size));
         if (size >= drawingSize)
-            throw InputError(file, "a small icon must be smaller than " + std::string(IconStem) +
-                                       ".pbm");
+            throw InputError(file,
+                             "a small icon must be smaller than " + std::string(IconStem) + ".pbm");
         icons.push_back(std::move(icon));
     }
     return icons;
@@ -134,7 +134,8 @@ int Run(int argc, char** argv) {
     }
     const std::string iconFileName = std::string(IconStem) + ".ico";
     const IconImage icon = ReadIcon(resources / (std::string(IconStem) + ".pbm"));
-    pictures.emplace_back(output / iconFileName, IcoFile(icon, ReadSmallIcons(resources, icon.Size)));
+    pictures.emplace_back(output / iconFileName,
+                          IcoFile(icon, ReadSmallIcons(resources, icon.Size)));
     contents.Icon = {UpperCase(IconStem), iconFileName};
 
     fs::create_directories(output);

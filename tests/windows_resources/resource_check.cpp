@@ -168,7 +168,8 @@ Seen IconPixel(const Bytes& ico, const Dib& dib, int size, int x, int y) {
 
 // A drawing made for its own size: in two colours, black exactly where the
 // picture is, and see-through in the corners.
-void CheckSmallDrawing(const Bytes& ico, const Dib& dib, const Pbm& small, const std::string& name) {
+void CheckSmallDrawing(const Bytes& ico, const Dib& dib, const Pbm& small,
+                       const std::string& name) {
     Expect(dib.BitsPerPixel == 1 && dib.Colours == 2, name + "the drawing is not in 2 colours");
     for (int y = 0; y < small.Width; ++y)
         for (int x = 0; x < small.Width; ++x)

@@ -116,7 +116,6 @@ check_script() {
         fail "$what: the licence page shows '${licence_page:-no file}', not the GPL"
     # name | what the script must hold (a grep pattern)
     local rows=(
-        "Russian pages, English on an English Windows, nothing else|^ *!insertmacro MUI_LANGUAGE \"Russian\"\( ;.*\)\?\$"
         "the already-installed question in Russian|^ *LangString AlreadyInstalled \${LANG_RUSSIAN} \\\\\$"
         "the already-installed question asked in the page's language|MessageBox MB_YESNOCANCEL|MB_ICONEXCLAMATION \$(AlreadyInstalled)"
         "the Russian uninstall shortcut|CreateShortCut \"\$SMPROGRAMS\\\\\$STARTMENU_FOLDER\\\\Удалить Кворнел.lnk\""
@@ -129,8 +128,12 @@ check_script() {
         pattern=${row#*|}
         grep -q -- "$pattern" "$script" && pass "$what: $label" || fail "$what: no $label ($pattern)"
     done
-    [[ $(grep -c '^ *!insertmacro MUI_LANGUAGE' "$script") -eq 2 ]] ||
-        fail "$what: the installer offers $(grep -c '^ *!insertmacro MUI_LANGUAGE' "$script") languages, not Russian and English"
+    # The first language is the one of any Windows whose language is not offered.
+    local languages
+    languages=$(sed -n 's/^ *!insertmacro MUI_LANGUAGE "\([A-Za-z]*\)".*/\1/p' "$script" | tr '\n' ' ')
+    [[ "$languages" == "Russian English " ]] &&
+        pass "$what: Russian pages, English ones on an English Windows" ||
+        fail "$what: the pages' languages are ${languages:-none}, not Russian, then English"
     grep -q 'Программа Кворнел[^"]* уже установлена' "$script" &&
         pass "$what: the question says the program is already installed, in Russian" ||
         fail "$what: the Russian question is not 'Программа Кворнел… уже установлена'"

@@ -345,6 +345,19 @@ fi
 registry_has_key "$vendor_key" && pass "the installer keeps its folder under $vendor_key" ||
     fail "no $vendor_key"
 
+# Installing again over the installed copy asks whether to remove it first;
+# silently the answer is yes, and one whole copy is left.
+status=0
+timeout 120 "$wine" "$installer" /S >"$work/reinstall.log" 2>&1 || status=$?
+timeout 60 "$wineserver" -w || true
+installed=$(cd "$program_folder" 2>/dev/null && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ' || true)
+if [[ $status -eq 0 && "$installed" == "LICENSE.txt Uninstall.exe kvornel.exe " && -f "$shortcut" &&
+    -f "$uninstall_shortcut" ]] && registry_has_key "$uninstall_key"; then
+    pass "installing over the installed copy leaves one whole copy"
+else
+    fail "installing over the installed copy (exit code $status) left: ${installed:-nothing}, shortcuts: $(ls "$menu_folder" 2>/dev/null | tr '\n' ' ')"
+fi
+
 # The title bar's icon: what the window hands the window manager at the
 # display scale's small-icon size is the drawing made for that size, not the
 # 32 px one shrunk to a blob.

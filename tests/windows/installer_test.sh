@@ -201,9 +201,13 @@ elif [[ -n "$build32" ]]; then
         rows=(
             "registry key|^ *WriteRegStr SHCTX \"Software\\\\Kvornel maintainers\\\\Kvornel\" \"\" \$INSTDIR|^ *WriteRegStr SHCTX \"Software\\\\Kvornel maintainers\\\\Kvornel (32-bit)\" \"\" \$INSTDIR"
             "name in Programs and Features|^ *Push \"Кворнел\"\$|^ *Push \"Кворнел (32-разрядная версия)\"\$"
+            "Start-menu folder, named as the installer|^ *Name \"Кворнел\"\$|^ *Name \"Кворнел (32-разрядная версия)\"\$"
             "Program Files folder|^ *InstallDir \"\$PROGRAMFILES64\\\\Kvornel\"|^ *InstallDir \"\$PROGRAMFILES\\\\Kvornel\""
             "architecture|^ *Target amd64-unicode|^ *Target x86-unicode"
         )
+        # The Start-menu page offers the installer's name unless told otherwise.
+        ! grep -q MUI_STARTMENUPAGE_DEFAULTFOLDER "$script" "$script32" ||
+            fail "an installer names its Start-menu folder otherwise than by its own name"
         for row in "${rows[@]}"; do
             IFS='|' read -r label line64 line32 <<<"$row"
             grep -q -- "$line64" "$script" && grep -q -- "$line32" "$script32" &&

@@ -45,7 +45,9 @@ list(APPEND KVORNEL_WINE_TESTS test_wine_end_to_end)
 set_tests_properties(${KVORNEL_WINE_TESTS} PROPERTIES
     FIXTURES_REQUIRED wine RESOURCE_LOCK wine_prefix TIMEOUT 300)
 
-# The installer and the portable archive, on a Wine prefix of their own.
+# The installer and the portable archive, on a Wine prefix of their own; the
+# 32-bit installer is packed and read beside it.
 add_test(NAME test_wine_installer
-    COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/installer_test.sh ${KVORNEL_WINDOWS_64})
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/installer_test.sh ${KVORNEL_WINDOWS_64}
+            ${KVORNEL_WINDOWS_BUILD_DIR}/i686)
 set_tests_properties(test_wine_installer PROPERTIES TIMEOUT 600 RESOURCE_LOCK wine_prefix)

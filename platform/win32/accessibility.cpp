@@ -110,12 +110,17 @@ std::optional<std::wstring> Description(const WindowTexts& texts) {
 
 } // namespace
 
-void SetAccessibleText(HWND window, AccessibleText which, const String& text) {
-    auto [place, added] = TextsOfWindows().try_emplace(window);
-    if (added && !SetWindowSubclass(window, AnnotatedWindowProcedure, 0, 0)) {
+void AnswerForAccessibleObject(HWND window) {
+    const auto [place, added] = TextsOfWindows().try_emplace(window);
+    if (added && !SetWindowSubclass(window, AnnotatedWindowProcedure, 0, 0))
         TextsOfWindows().erase(place);
+}
+
+void SetAccessibleText(HWND window, AccessibleText which, const String& text) {
+    AnswerForAccessibleObject(window);
+    const auto place = TextsOfWindows().find(window);
+    if (place == TextsOfWindows().end())
         return;
-    }
     Slot(place->second, which) = Wide(text);
     if (which != AccessibleText::GroupName && which != AccessibleText::GroupDescription)
         WaitingEvents().push_back({window, ChangeEvent(which)});

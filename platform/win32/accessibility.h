@@ -15,10 +15,14 @@
 // description whenever it takes the focus.
 enum class AccessibleText { Name, Description, Value, GroupName, GroupDescription };
 
-// The window answers a screen reader's request for its object with the
-// system's own object, whose texts the window's texts replace. A screen
-// reader on the window is told of each change but of a group's, which it
-// hears as the focus comes into the group.
+// From now on the window answers a screen reader's request for its object
+// with the system's own object, whose texts the window's texts replace and
+// whose role and state are the control's even where the system knows only a
+// window (as Wine does).
+void AnswerForAccessibleObject(HWND window);
+
+// Also answers for the window. A screen reader on the window is told of each
+// change but of a group's, which it hears as the focus comes into the group.
 void SetAccessibleText(HWND window, AccessibleText which, const String& text);
 
 // Tells a screen reader on the window its description anew.

@@ -2,10 +2,60 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/win32/annotated_accessible.h"
 
+#include <commctrl.h>
+
+#include <optional>
+
 namespace {
 
 bool IsSelf(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+}
+
+struct ClassRole {
+    const wchar_t* ClassName;
+    long Role;
+};
+// The roles Windows' own objects give the controls the layer makes; a
+// button's depends on its style.
+constexpr ClassRole ClassRoles[] = {
+    {L"Static", ROLE_SYSTEM_STATICTEXT},
+    {PROGRESS_CLASSW, ROLE_SYSTEM_PROGRESSBAR},
+};
+
+std::optional<long> ControlRole(HWND window) {
+    wchar_t className[64] = L"";
+    GetClassNameW(window, className, 64);
+    if (lstrcmpiW(className, L"Button") == 0) {
+        switch (GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK) {
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON:
+            return ROLE_SYSTEM_RADIOBUTTON;
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX:
+        case BS_3STATE:
+        case BS_AUTO3STATE:
+            return ROLE_SYSTEM_CHECKBUTTON;
+        case BS_GROUPBOX:
+            return ROLE_SYSTEM_GROUPING;
+        default:
+            return ROLE_SYSTEM_PUSHBUTTON;
+        }
+    }
+    for (const ClassRole& known : ClassRoles)
+        if (lstrcmpiW(className, known.ClassName) == 0)
+            return known.Role;
+    return std::nullopt;
+}
+
+// Where the system's object knows the control only as a window.
+bool IsPlainClient(IAccessible* standard, const VARIANT& child) {
+    VARIANT role;
+    VariantInit(&role);
+    const bool plain = standard->get_accRole(child, &role) == S_OK && role.vt == VT_I4 &&
+                       role.lVal == ROLE_SYSTEM_CLIENT;
+    VariantClear(&role);
+    return plain;
 }
 
 } // namespace
@@ -106,10 +156,24 @@ HRESULT AnnotatedAccessible::get_accChild(VARIANT child, IDispatch** object) {
     return standard_->get_accChild(child, object);
 }
 HRESULT AnnotatedAccessible::get_accRole(VARIANT child, VARIANT* role) {
-    return standard_->get_accRole(child, role);
+    const std::optional<long> control = IsSelf(child) ? ControlRole(window_) : std::nullopt;
+    if (!control || !role || !IsPlainClient(standard_, child))
+        return standard_->get_accRole(child, role);
+    VariantInit(role);
+    role->vt = VT_I4;
+    role->lVal = *control;
+    return S_OK;
 }
 HRESULT AnnotatedAccessible::get_accState(VARIANT child, VARIANT* state) {
-    return standard_->get_accState(child, state);
+    const HRESULT result = standard_->get_accState(child, state);
+    // A chosen option or ticked box says so, as on Windows.
+    const long role = IsSelf(child) ? ControlRole(window_).value_or(ROLE_SYSTEM_CLIENT)
+                                    : ROLE_SYSTEM_CLIENT;
+    if (result == S_OK && state->vt == VT_I4 &&
+        (role == ROLE_SYSTEM_RADIOBUTTON || role == ROLE_SYSTEM_CHECKBUTTON) &&
+        SendMessageW(window_, BM_GETCHECK, 0, 0) == BST_CHECKED)
+        state->lVal |= STATE_SYSTEM_CHECKED;
+    return result;
 }
 HRESULT AnnotatedAccessible::get_accHelp(VARIANT child, BSTR* help) {
     return standard_->get_accHelp(child, help);

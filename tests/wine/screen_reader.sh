@@ -77,13 +77,16 @@ read_objects() {
 # A field of the object of the given name: 1 role, 3 description, 4 value, 5 states.
 field_of() { awk -F'\t' -v name="$1" -v field="$2" '$2 == name {print $field; exit}' "$objects"; }
 window_description() { awk -F'\t' 'NR == 1 {print $3}' "$objects"; }
-# Reads until the given command succeeds, for up to fifteen seconds.
+# Reads until the given command succeeds, for up to the seconds in
+# PATIENCE; each reading keeps the program busy, so they come half a
+# second apart.
+PATIENCE=15
 read_until() {
-    local end=$((SECONDS + 15))
+    local end=$((SECONDS + PATIENCE))
     while ((SECONDS < end)); do
         read_objects
         "$@" && return 0
-        sleep 0.2
+        sleep 0.5
     done
     return 1
 }
@@ -93,44 +96,60 @@ read_until() {
 check_statement() {
     local n=$1 expected place description progress
     local group="$(statement "$n") Осталось вопросов:$((30 - n))"
-    has_statement() { [[ $(field_of "${options[0]}" 3) == "$group. 1 из 5" ]]; }
+    # The keys sent before may still be on their way: all five must be there.
+    has_statement() {
+        local option
+        for option in "${options[@]}"; do
+            [[ $(field_of "$option" 3) == "$group. "* ]] || return 1
+        done
+    }
     if ! read_until has_statement; then
-        fail "statement $n: the top option is described as '$(field_of "${options[0]}" 3)'"
+        fail "statement $n never came; the options are described as: $(cut -f3 "$objects" | tr '\n' '|')"
         return
     fi
     for place in 1 2 3 4 5; do
-        expected="$group. $place из 5"
-        description=$(field_of "${options[place - 1]}" 3)
+        expected="radio button: $group. $place из 5"
+        description="$(field_of "${options[place - 1]}" 1): $(field_of "${options[place - 1]}" 3)"
         [[ "$description" == "$expected" ]] &&
-            pass "statement $n, option $place ${options[place - 1]}: described as '$description'" ||
-            fail "statement $n, option $place ${options[place - 1]}: described as '$description', not '$expected'"
+            pass "statement $n, option $place ${options[place - 1]}: $description" ||
+            fail "statement $n, option $place ${options[place - 1]}: '$description', not '$expected'"
     done
+    expected="push button unavailable"
+    description="$(field_of Дальше 1) $(field_of Дальше 5)"
+    [[ "$description" == "$expected" ]] && pass "statement $n: Дальше is a $description" ||
+        fail "statement $n: Дальше is '$description', not '$expected'"
     [[ $(field_of "${options[0]}" 5) == focused ]] &&
         pass "statement $n: the top option has the focus" ||
         fail "statement $n: the top option's states are '$(field_of "${options[0]}" 5)'"
-    expected="$((n * 100 / 30))%"
-    progress=$(field_of "$progress_name" 4)
-    [[ "$progress" == "$expected" ]] && pass "statement $n: the bar '$progress_name' is at $progress" ||
-        fail "statement $n: the bar '$progress_name' is at '$progress', not $expected ($(cut -f1,2,4 "$objects" | grep progress))"
+    expected="progress bar at $((n * 100 / 30))%"
+    progress="$(field_of "$progress_name" 1) at $(field_of "$progress_name" 4)"
+    [[ "$progress" == "$expected" ]] && pass "statement $n: '$progress_name' is a $progress" ||
+        fail "statement $n: '$progress_name' is '$progress', not '$expected'"
     description=$(window_description)
     [[ -z "$description" ]] && pass "statement $n: the window has no description of its own" ||
         fail "statement $n: the window is described as '$description'"
 }
 
-answers=531245312453124531245312453124
+answers=312453124531245312453124531245
 start_program env LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LOCPATH="$locale_dir" "$WINE" "$program"
 
 # The intro: the window says what the test is; the bar has its name.
 intro_read() { [[ $(window_description) == "Запущенная вами программа является тестом"* ]]; }
 read_until intro_read && pass "intro: the window is described as '$(window_description)'" ||
     fail "intro: the window is described as '$(window_description)'"
-progress=$(field_of "$progress_name" 4)
-[[ "$progress" == 0% ]] && pass "intro: the bar '$progress_name' is at 0%" ||
-    fail "intro: no bar '$progress_name' at 0%: $(cut -f1,2,4 "$objects" | tr '\n' '|')"
+progress="$(field_of "$progress_name" 1) at $(field_of "$progress_name" 4)"
+[[ "$progress" == "progress bar at 0%" ]] && pass "intro: '$progress_name' is a $progress" ||
+    fail "intro: '$progress_name' is '$progress', not a progress bar at 0%"
 
 xdotool key space
 check_statement 1
-xdotool key --delay 20 "${answers:0:1}" Tab space
+# The digit chooses an option; only that one says it is chosen.
+xdotool key "${answers:0:1}"
+chosen=${options[5 - ${answers:0:1}]}
+chosen_read() { [[ $(awk -F'\t' '$5 ~ /checked/ {print $2}' "$objects") == "$chosen" ]]; }
+read_until chosen_read && pass "statement 1: '$chosen' alone is checked" ||
+    fail "statement 1: checked are '$(awk -F'\t' '$5 ~ /checked/ {print $2}' "$objects" | tr '\n' '|')', not '$chosen'"
+xdotool key --delay 20 Tab space
 check_statement 2
 
 # Tab with no answer: the focused option says why "Дальше" waits, after the
@@ -146,7 +165,8 @@ check_statement 3
 for ((n = 2; n < 29; n++)); do
     xdotool key --delay 20 "${answers:n:1}" Tab space
 done
-check_statement 30
+# Twenty-seven statements' keys take a loaded machine a while.
+PATIENCE=90 check_statement 30
 xdotool key --delay 20 "${answers:29:1}" Tab space
 
 expected=$(result_in_words "$(score_of "$answers")")

@@ -10,11 +10,13 @@
 
 #include <array>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-constexpr std::size_t TextKinds = 5;
+// One place for each kind of text, the last kind last.
+constexpr std::size_t TextKinds = static_cast<std::size_t>(AccessibleText::GroupDescription) + 1;
 using WindowTexts = std::array<std::optional<std::wstring>, TextKinds>;
 
 std::map<HWND, WindowTexts>& TextsOfWindows() {
@@ -36,9 +38,9 @@ std::vector<WaitingEvent>& WaitingEvents() {
     return waiting;
 }
 
-// COM carries the object to the screen reader's process; the first request
-// starts it on the window's thread, so that a program nobody reads pays
-// nothing for it.
+// COM carries the object to the screen reader's process (LresultFromObject
+// marshals it); the first request starts COM on the window's thread, so that
+// a program nobody reads pays nothing for it.
 bool StartCom() {
     static const bool started = [] {
         const HRESULT result = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

@@ -65,8 +65,7 @@ LRESULT AnswerObjectRequest(HWND window, WPARAM flags) {
 
 LRESULT CALLBACK AnnotatedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                           UINT_PTR id, DWORD_PTR) {
-    if (message == WM_GETOBJECT &&
-        static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
+    if (message == WM_GETOBJECT && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
         if (const LRESULT answer = AnswerObjectRequest(window, wParam))
             return answer;
     } else if (message == WM_NCDESTROY) {
@@ -88,8 +87,8 @@ DWORD ChangeEvent(AccessibleText which) {
 }
 
 // The parts of a control's description, read in this order.
-constexpr std::array DescriptionParts = {AccessibleText::GroupName, AccessibleText::GroupDescription,
-                                         AccessibleText::Description};
+constexpr std::array DescriptionParts = {
+    AccessibleText::GroupName, AccessibleText::GroupDescription, AccessibleText::Description};
 // Makes a screen reader pause between the parts.
 constexpr std::wstring_view PartSeparator = L". ";
 

@@ -167,8 +167,8 @@ HRESULT AnnotatedAccessible::get_accRole(VARIANT child, VARIANT* role) {
 HRESULT AnnotatedAccessible::get_accState(VARIANT child, VARIANT* state) {
     const HRESULT result = standard_->get_accState(child, state);
     // A chosen option or ticked box says so, as on Windows.
-    const long role = IsSelf(child) ? ControlRole(window_).value_or(ROLE_SYSTEM_CLIENT)
-                                    : ROLE_SYSTEM_CLIENT;
+    const long role =
+        IsSelf(child) ? ControlRole(window_).value_or(ROLE_SYSTEM_CLIENT) : ROLE_SYSTEM_CLIENT;
     if (result == S_OK && state->vt == VT_I4 &&
         (role == ROLE_SYSTEM_RADIOBUTTON || role == ROLE_SYSTEM_CHECKBUTTON) &&
         SendMessageW(window_, BM_GETCHECK, 0, 0) == BST_CHECKED)

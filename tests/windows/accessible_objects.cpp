@@ -53,9 +53,12 @@ struct RoleName {
     const char* Name;
 };
 constexpr RoleName RoleNames[] = {
-    {ROLE_SYSTEM_CLIENT, "client"},         {ROLE_SYSTEM_WINDOW, "window"},
-    {ROLE_SYSTEM_RADIOBUTTON, "radio button"}, {ROLE_SYSTEM_PUSHBUTTON, "push button"},
-    {ROLE_SYSTEM_STATICTEXT, "text"},       {ROLE_SYSTEM_PROGRESSBAR, "progress bar"},
+    {ROLE_SYSTEM_CLIENT, "client"},
+    {ROLE_SYSTEM_WINDOW, "window"},
+    {ROLE_SYSTEM_RADIOBUTTON, "radio button"},
+    {ROLE_SYSTEM_PUSHBUTTON, "push button"},
+    {ROLE_SYSTEM_STATICTEXT, "text"},
+    {ROLE_SYSTEM_PROGRESSBAR, "progress bar"},
     {ROLE_SYSTEM_DIALOG, "dialog"},
 };
 
@@ -97,12 +100,12 @@ std::string States(IAccessible* object) {
 // One line for the client object of the window; false when it has none.
 bool Describe(HWND window) {
     IAccessible* object = nullptr;
-    const HRESULT found = AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
-                                                     __uuidof(IAccessible),
-                                                     reinterpret_cast<void**>(&object));
+    const HRESULT found =
+        AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&object));
     if (FAILED(found) || !object) {
-        std::fprintf(stderr, "no object for window %p: error 0x%08lx\n",
-                     static_cast<void*>(window), static_cast<unsigned long>(found));
+        std::fprintf(stderr, "no object for window %p: error 0x%08lx\n", static_cast<void*>(window),
+                     static_cast<unsigned long>(found));
         return false;
     }
     std::printf("%s\t%s\t%s\t%s\t%s\n", Role(object).c_str(),

@@ -9,13 +9,14 @@
 # window's description. The test is taken by keyboard.
 #
 # Usage: screen_reader.sh <wine-prefix> <kvornel.exe> <locale-dir> <strings.txt>
-#                         <accessible_objects.exe>
+#                         <accessible_objects.exe> <accessibility_events.exe>
 set -u
 prefix=$1
 program=$2
 locale_dir=$3
 strings=$4
 accessible_objects=$5
+accessibility_events=$6
 here=$(dirname "$0")
 source "$here/../app/x_session.sh"
 source "$here/wine_session.sh"
@@ -72,8 +73,9 @@ objects="$work/objects.txt"
 # What the screen reader reads now, one object a line: role, name,
 # description, value and states, separated by tabs.
 read_objects() {
-    timeout 30 "$WINE" "$accessible_objects" Кворнел 2>/dev/null | tr -d '\r' >"$objects"
+    timeout 30 "$WINE" "$accessible_objects" Кворнел 2>"$work/errors.txt" | tr -d '\r' >"$objects"
 }
+unread() { tr -d '\r' <"$work/errors.txt" | tr '\n' ' '; }
 # A field of the object of the given name: 1 role, 3 description, 4 value, 5 states.
 field_of() { awk -F'\t' -v name="$1" -v field="$2" '$2 == name {print $field; exit}' "$objects"; }
 window_description() { awk -F'\t' 'NR == 1 {print $3}' "$objects"; }
@@ -104,7 +106,7 @@ check_statement() {
         done
     }
     if ! read_until has_statement; then
-        fail "statement $n never came; the options are described as: $(cut -f3 "$objects" | tr '\n' '|')"
+        fail "statement $n never came; the options are described as: $(cut -f3 "$objects" | tr '\n' '|') $(unread)"
         return
     fi
     for place in 1 2 3 4 5; do
@@ -167,12 +169,31 @@ for ((n = 2; n < 29; n++)); do
 done
 # Twenty-seven statements' keys take a loaded machine a while.
 PATIENCE=90 check_statement 30
-xdotool key --delay 20 "${answers:29:1}" Tab space
 
+# The result: a screen reader is told that the window's description changed,
+# and reads the result in words there.
+events="$work/events.txt"
+"$WINE" "$accessibility_events" 60 >"$events" 2>/dev/null &
+listener=$!
+told() { tr -d '\r' <"$events" | grep -qxF "$1"; }
+for _ in $(seq 100); do
+    told listening && break
+    sleep 0.1
+done
+told listening || fail "the accessibility event listener never started"
+xdotool key --delay 20 "${answers:29:1}" Tab space
 expected=$(result_in_words "$(score_of "$answers")")
 result_read() { [[ $(window_description) == "$expected" ]]; }
 read_until result_read && pass "result: the window is described as '$expected'" ||
-    fail "result: the window is described as '$(window_description)', not '$expected'"
+    fail "result: the window is described as '$(window_description)', not '$expected' $(unread)"
+for _ in $(seq 100); do
+    told "description Кворнел" && break
+    sleep 0.1
+done
+told "description Кворнел" && pass "result: a screen reader is told the window's description changed" ||
+    fail "result: no change of the window's description told; told: $(tr '\r\n' ' |' <"$events")"
+kill "$listener" 2>/dev/null
+wait "$listener" 2>/dev/null
 
 echo "$passes passed, $failures failed"
 exit $((failures > 0))

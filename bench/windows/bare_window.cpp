@@ -29,10 +29,10 @@ int main() {
     constexpr DWORD style = WS_OVERLAPPEDWINDOW & ~WS_THICKFRAME;
     RECT frame = {0, 0, 311, 237};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
-    const HWND window = CreateWindowExW(0, L"Bare", L"\u041a\u0432\u043e\u0440\u043d\u0435\u043b",
-                                        style, CW_USEDEFAULT, CW_USEDEFAULT,
-                                        frame.right - frame.left, frame.bottom - frame.top,
-                                        nullptr, nullptr, windowClass.hInstance, nullptr);
+    const HWND window =
+        CreateWindowExW(0, L"Bare", L"\u041a\u0432\u043e\u0440\u043d\u0435\u043b", style,
+                        CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                        frame.bottom - frame.top, nullptr, nullptr, windowClass.hInstance, nullptr);
     ShowWindow(window, SW_SHOWDEFAULT);
     UpdateWindow(window);
     MSG message;

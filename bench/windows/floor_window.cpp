@@ -99,27 +99,27 @@ int main() {
     const WindowLayout& layout = MainWindowLayout;
     RECT frame = {0, 0, Scaled(layout.ClientWidth, dpi), Scaled(layout.ClientHeight, dpi)};
     AdjustWindowRectEx(&frame, FormStyle, FALSE, WS_EX_CONTROLPARENT);
-    const HWND form = CreateWindowExW(WS_EX_CONTROLPARENT, FloorClassName,
-                                      Wide(layout.Caption).c_str(), FormStyle, CW_USEDEFAULT,
-                                      CW_USEDEFAULT, frame.right - frame.left,
-                                      frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
+    const HWND form =
+        CreateWindowExW(WS_EX_CONTROLPARENT, FloorClassName, Wide(layout.Caption).c_str(),
+                        FormStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                        frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
     const std::wstring face = InstalledFace();
-    const HFONT font = CreateFontW(-Scaled(-layout.FontHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE,
-                                   FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                   DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+    const HFONT font =
+        CreateFontW(-Scaled(-layout.FontHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                    DEFAULT_PITCH | FF_DONTCARE, face.c_str());
 
     const MainWindowControls& controls = MainWindowControlLayout;
     AddControl(form, L"STATIC", LabelStyle, controls.Label1, font, dpi);
-    for (const ControlLayout* option : {&controls.RadioButton5, &controls.RadioButton4,
-                                        &controls.RadioButton3, &controls.RadioButton2,
-                                        &controls.RadioButton1})
+    for (const ControlLayout* option :
+         {&controls.RadioButton5, &controls.RadioButton4, &controls.RadioButton3,
+          &controls.RadioButton2, &controls.RadioButton1})
         AddControl(form, L"BUTTON", BS_AUTORADIOBUTTON, *option, font, dpi);
     const HWND button =
         AddControl(form, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, controls.Button1, font, dpi);
     AddControl(form, L"STATIC", LabelStyle, controls.Label2, font, dpi);
-    const HWND bar = AddControl(form, PROGRESS_CLASSW, PBS_VERTICAL, controls.ProgressBar1, font,
-                                dpi);
+    const HWND bar =
+        AddControl(form, PROGRESS_CLASSW, PBS_VERTICAL, controls.ProgressBar1, font, dpi);
     // The bar counts the statements, none shown yet.
     SendMessageW(bar, PBM_SETRANGE32, 0, QuestionCount);
 

@@ -71,8 +71,8 @@ int main() {
     wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     // A last argument of digits only is the number of runs.
     int runs = DefaultRuns;
-    if (count > 4 && std::wstring(arguments[count - 1]).find_first_not_of(L"0123456789") ==
-                         std::wstring::npos) {
+    if (count > 4 &&
+        std::wstring(arguments[count - 1]).find_first_not_of(L"0123456789") == std::wstring::npos) {
         runs = std::max(1, _wtoi(arguments[count - 1]));
         --count;
     }

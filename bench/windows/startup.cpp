@@ -85,7 +85,7 @@ int main() {
     const HMODULE hookModule = LoadLibraryW(arguments[1]);
     const auto hook = reinterpret_cast<HOOKPROC>(
         reinterpret_cast<void*>(GetProcAddress(hookModule, "FirstFrameHook")));
-    if (!hook || !SetWindowsHookExW(WH_CALLWNDPROCRET, hook, hookModule, 0)) {
+    if (!hook || !SetWindowsHookExW(WH_CBT, hook, hookModule, 0)) {
         std::fputs("the first-frame hook could not be installed\n", stderr);
         return 1;
     }

@@ -109,13 +109,21 @@ int main() {
     std::printf("Start to first painted frame under Wine, %d rotating runs each, "
                 "medians (min-max)\n",
                 runs);
+    // A busy machine slows whole stretches of starts; the ratio within each
+    // round, of starts taken moments apart, is less swayed by that.
+    const auto roundRatio = [&times](std::size_t which) {
+        std::vector<double> ratios;
+        for (std::size_t run = 0; run < times[which].size(); ++run)
+            ratios.push_back(times[which][run] / times[1][run]);
+        return Median(ratios);
+    };
     const double floor = Median(times[1]);
     for (std::size_t which = 0; which < programCount; ++which)
-        std::printf("%-22ls %7.1f ms (%6.1f-%6.1f) %6.3f x the floor\n",
+        std::printf("%-22ls %7.1f ms (%6.1f-%6.1f) %6.3f x the floor, %6.3f x within rounds\n",
                     ShortName(programs[which]).c_str(), Median(times[which]),
                     *std::min_element(times[which].begin(), times[which].end()),
                     *std::max_element(times[which].begin(), times[which].end()),
-                    Median(times[which]) / floor);
+                    Median(times[which]) / floor, roundRatio(which));
     const double ratio = Median(times[0]) / floor;
     std::printf("goal: at most %.2f x the floor; %s\n", Goal, ratio <= Goal ? "met" : "MISSED");
     return 0;

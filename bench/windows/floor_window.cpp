@@ -33,6 +33,11 @@ int Scaled(int pixels, int dpi) {
     return MulDiv(pixels, dpi, USER_DEFAULT_SCREEN_DPI);
 }
 
+int CALLBACK NoteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
 // The face the program settles on: the first of its families the system has.
 std::wstring InstalledFace() {
     const HDC screen = GetDC(nullptr);
@@ -42,13 +47,7 @@ std::wstring InstalledFace() {
         font.lfCharSet = DEFAULT_CHARSET;
         Wide(family).copy(font.lfFaceName, LF_FACESIZE - 1);
         bool found = false;
-        EnumFontFamiliesExW(
-            screen, &font,
-            [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM seen) {
-                *reinterpret_cast<bool*>(seen) = true;
-                return 0;
-            },
-            reinterpret_cast<LPARAM>(&found), 0);
+        EnumFontFamiliesExW(screen, &font, NoteFamily, reinterpret_cast<LPARAM>(&found), 0);
         if (found) {
             face = font.lfFaceName;
             break;

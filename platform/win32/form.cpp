@@ -378,9 +378,12 @@ void TForm::UpdateTabOrder() {
     });
     HWND previous = HWND_TOP;
     for (const TControl* control : order) {
-        SetWindowPos(NativeWindow(*control), previous, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        previous = NativeWindow(*control);
+        const HWND window = NativeWindow(*control);
+        // Each move costs a round of messages; a window already in place stays.
+        const HWND above = GetWindow(window, GW_HWNDPREV);
+        if (previous == HWND_TOP ? above != nullptr : above != previous)
+            SetWindowPos(window, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = window;
     }
     UpdateKeyboardGroups(native_->handle);
 }
@@ -388,7 +391,9 @@ void TForm::UpdateTabOrder() {
 void UpdateKeyboardGroups(HWND form) {
     const auto setStyle = [](HWND window, LONG_PTR flag, bool on) {
         const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
-        SetWindowLongPtrW(window, GWL_STYLE, on ? style | flag : style & ~flag);
+        const LONG_PTR wanted = on ? style | flag : style & ~flag;
+        if (wanted != style)
+            SetWindowLongPtrW(window, GWL_STYLE, wanted);
     };
     // Each run of options is one group that the arrows move in and Tab enters
     // once: at the checked option, or at the first when none is checked.

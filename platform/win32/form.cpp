@@ -351,31 +351,18 @@ TControl* TForm::ActiveControl() const {
     return active == controls_.end() ? nullptr : *active;
 }
 
-void TForm::AddControl(TControl* control) {
-    controls_.push_back(control);
+void TForm::ControlAdded(TControl& control) {
     if (native_->font)
-        SendMessageW(NativeWindow(*control), WM_SETFONT, reinterpret_cast<WPARAM>(native_->font),
+        SendMessageW(NativeWindow(control), WM_SETFONT, reinterpret_cast<WPARAM>(native_->font),
                      FALSE);
-}
-
-void TForm::RemoveControl(TControl* control) {
-    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
 }
 
 HWND NativeWindow(const TForm& form) {
     return form.NativeData().handle;
 }
 
-void TForm::UpdateTabOrder() {
-    std::vector<TControl*> order = controls_;
-    // Tab follows the windows' order: the stops by number, the rest after them.
-    std::stable_sort(order.begin(), order.end(), [](const TControl* a, const TControl* b) {
-        const bool aStops = a->TabOrder() >= 0;
-        const bool bStops = b->TabOrder() >= 0;
-        if (aStops != bStops)
-            return aStops;
-        return a->TabOrder() < b->TabOrder();
-    });
+void TForm::ApplyTabOrder(const std::vector<TControl*>& order) {
+    // Tab follows the windows' order.
     HWND previous = HWND_TOP;
     for (const TControl* control : order) {
         const HWND window = NativeWindow(*control);

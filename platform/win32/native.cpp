@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/win32/native.h"
 
+#include <algorithm>
+
 String Narrow(const wchar_t* text, int length) {
     if (length <= 0)
         return {};
@@ -39,13 +41,12 @@ int Unscaled(int pixels) {
     return MulDiv(pixels, USER_DEFAULT_SCREEN_DPI, ScreenDpi());
 }
 
-void ScaleDrawing(HDC dc) {
-    if (ScreenDpi() == USER_DEFAULT_SCREEN_DPI)
-        return;
-    const auto scale = static_cast<FLOAT>(ScreenDpi()) / USER_DEFAULT_SCREEN_DPI;
-    const XFORM transform = {scale, 0, 0, scale, 0, 0};
-    SetGraphicsMode(dc, GM_ADVANCED);
-    SetWorldTransform(dc, &transform);
+double ScreenScale() {
+    return static_cast<double>(ScreenDpi()) / USER_DEFAULT_SCREEN_DPI;
+}
+
+int ScaledPenWidth(int width) {
+    return std::max(1, width * ScreenDpi() / USER_DEFAULT_SCREEN_DPI);
 }
 
 COLORREF NativeColor(TColor color) {

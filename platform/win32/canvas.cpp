@@ -46,10 +46,10 @@ private:
     bool owned_;
 };
 
-// A one-pixel pen, as thick as the screen's scale makes it. Wider pens are
-// filled by FillWideArc.
+// A one-pixel pen stays one screen pixel at every scale, so that an outline
+// lies on its box's edge pixels. Wider pens are filled by FillWideArc.
 HPEN MakePen(const TPen& pen) {
-    return CreatePen(PS_SOLID, ScaledPenWidth(pen.Width), NativeColor(pen.Color));
+    return CreatePen(PS_SOLID, 1, NativeColor(pen.Color));
 }
 
 // The layer's box on the screen: each edge at its scaled place.

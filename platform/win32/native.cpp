@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/win32/native.h"
 
-#include <algorithm>
-
 String Narrow(const wchar_t* text, int length) {
     if (length <= 0)
         return {};
@@ -43,10 +41,6 @@ int Unscaled(int pixels) {
 
 double ScreenScale() {
     return static_cast<double>(ScreenDpi()) / USER_DEFAULT_SCREEN_DPI;
-}
-
-int ScaledPenWidth(int width) {
-    return std::max(1, width * ScreenDpi() / USER_DEFAULT_SCREEN_DPI);
 }
 
 COLORREF NativeColor(TColor color) {

@@ -109,8 +109,6 @@ int Scaled(int pixels);
 int Unscaled(int pixels);
 // Screen pixels per layer pixel, for what is placed finer than a pixel.
 double ScreenScale();
-// A pen's width in screen pixels: never thinner than one.
-int ScaledPenWidth(int width);
 
 // An RGB colour as it is, a system colour from the desktop's settings.
 COLORREF NativeColor(TColor color);

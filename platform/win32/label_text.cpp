@@ -10,6 +10,10 @@
 
 namespace {
 
+// The ink keeps this many pixels clear of the label's right edge: a letter
+// that touches the edge looks cut.
+constexpr int EdgeRoom = 1;
+
 int LineWidth(HDC dc, const std::wstring& line) {
     return SmoothTextSize(dc, line).cx;
 }
@@ -66,7 +70,7 @@ void PaintLabel(HWND label) {
     int top = 0;
     for (const std::wstring& line : LabelLines(dc, text, wraps ? client.right : 0)) {
         const int width = LineWidth(dc, line);
-        const int left = type == SS_RIGHT    ? client.right - width
+        const int left = type == SS_RIGHT    ? client.right - EdgeRoom - width
                          : type == SS_CENTER ? (client.right - width) / 2
                                              : 0;
         DrawSmoothText(dc, left, top, line, colour, cell);
@@ -95,7 +99,8 @@ LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM 
 
 } // namespace
 
-std::vector<std::wstring> LabelLines(HDC dc, const std::wstring& text, int wrapWidth) {
+std::vector<std::wstring> LabelLines(HDC dc, const std::wstring& text, int boxWidth) {
+    const int wrapWidth = boxWidth > 0 ? std::max(1, boxWidth - EdgeRoom) : 0;
     std::vector<std::wstring> lines;
     std::size_t start = 0;
     for (;;) {
@@ -116,7 +121,7 @@ SIZE LabelTextSize(HDC dc, const std::vector<std::wstring>& lines) {
     GetTextMetricsW(dc, &metrics);
     SIZE size = {0, metrics.tmHeight * static_cast<LONG>(lines.size())};
     for (const std::wstring& line : lines)
-        size.cx = std::max(size.cx, static_cast<LONG>(LineWidth(dc, line)));
+        size.cx = std::max(size.cx, static_cast<LONG>(LineWidth(dc, line) + EdgeRoom));
     return size;
 }
 

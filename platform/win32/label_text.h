@@ -11,10 +11,10 @@
 #include <vector>
 
 // The lines of the text in the font selected into the context: broken at
-// spaces to fit the width when one is given, and at line ends.
-std::vector<std::wstring> LabelLines(HDC dc, const std::wstring& text, int wrapWidth);
+// spaces to fit a box of the width when one is given, and at line ends.
+std::vector<std::wstring> LabelLines(HDC dc, const std::wstring& text, int boxWidth);
 
-// The size the lines take, in screen pixels.
+// The size of the box the lines take, in screen pixels.
 SIZE LabelTextSize(HDC dc, const std::vector<std::wstring>& lines);
 
 // Lets the label draw its text by these rules instead of the static control's.

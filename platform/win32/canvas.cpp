@@ -121,8 +121,8 @@ void StretchPicture(HDC dc, const RECT& to, HDC source, const RECT& from) {
     const int height = to.bottom - to.top;
     const int fromWidth = from.right - from.left;
     const int fromHeight = from.bottom - from.top;
-    const bool whole = fromWidth > 0 && fromHeight > 0 && width % fromWidth == 0 &&
-                       height % fromHeight == 0;
+    const bool whole =
+        fromWidth > 0 && fromHeight > 0 && width % fromWidth == 0 && height % fromHeight == 0;
     const int previousMode = SetStretchBltMode(dc, whole ? COLORONCOLOR : HALFTONE);
     POINT previousOrigin = {};
     SetBrushOrgEx(dc, 0, 0, &previousOrigin);
@@ -216,10 +216,9 @@ void TCanvas::BrushCopy(const TRect& destination, const TBitmap& bitmap, const T
     const HBITMAP copy = KeyedCopy(dc, picture, NativeColor(keyColor), NativeColor(Brush.Color));
     const HDC copyContext = CreateCompatibleDC(dc);
     const HGDIOBJ previous = SelectObject(copyContext, copy);
-    StretchPicture(dc,
-                   ScreenBox(destination.Left, destination.Top, destination.Right,
-                             destination.Bottom),
-                   copyContext, {source.Left, source.Top, source.Right, source.Bottom});
+    StretchPicture(
+        dc, ScreenBox(destination.Left, destination.Top, destination.Right, destination.Bottom),
+        copyContext, {source.Left, source.Top, source.Right, source.Bottom});
     SelectObject(copyContext, previous);
     DeleteDC(copyContext);
     if (!picture.builtIn)

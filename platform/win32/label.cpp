@@ -67,8 +67,8 @@ void TLabel::FitText() {
     const HDC dc = GetDC(label);
     const HGDIOBJ previous =
         SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
-    const SIZE needed = LabelTextSize(
-        dc, LabelLines(dc, Wide(Caption()), wordWrap_ ? box.right - box.left : 0));
+    const SIZE needed =
+        LabelTextSize(dc, LabelLines(dc, Wide(Caption()), wordWrap_ ? box.right - box.left : 0));
     SelectObject(dc, previous);
     ReleaseDC(label, dc);
 

@@ -40,18 +40,17 @@ void BreakParagraph(HDC dc, const std::wstring& paragraph, int wrapWidth,
         lineEnd = wordEnd;
         position = paragraph.find_first_not_of(L' ', wordEnd);
     }
-    lines.push_back(paragraph.substr(lineStart, lineEnd == std::wstring::npos
-                                                    ? std::wstring::npos
-                                                    : lineEnd - lineStart));
+    lines.push_back(paragraph.substr(
+        lineStart, lineEnd == std::wstring::npos ? std::wstring::npos : lineEnd - lineStart));
 }
 
 void PaintLabel(HWND label) {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(label, &paint);
     // The window gives the colours, as it does for the static control.
-    const HBRUSH background = reinterpret_cast<HBRUSH>(SendMessageW(
-        GetParent(label), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-        reinterpret_cast<LPARAM>(label)));
+    const HBRUSH background = reinterpret_cast<HBRUSH>(
+        SendMessageW(GetParent(label), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                     reinterpret_cast<LPARAM>(label)));
     RECT client;
     GetClientRect(label, &client);
     FillRect(dc, &client, background ? background : GetSysColorBrush(COLOR_BTNFACE));
@@ -80,14 +79,27 @@ void PaintLabel(HWND label) {
     EndPaint(label, &paint);
 }
 
-LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM lParam,
-                                UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK LabelProcedure(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                DWORD_PTR) {
     switch (message) {
     case WM_PAINT:
         PaintLabel(label);
         return 0;
     case WM_ERASEBKGND:
         return 1;
+    case WM_SETTEXT:
+    case WM_SETFONT:
+    case WM_ENABLE:
+        // The static control paints at once when these change, not through
+        // WM_PAINT; it is kept from drawing, and the label paints anew.
+        if (GetWindowLongPtrW(label, GWL_STYLE) & WS_VISIBLE) {
+            SendMessageW(label, WM_SETREDRAW, FALSE, 0);
+            const LRESULT result = DefSubclassProc(label, message, wParam, lParam);
+            SendMessageW(label, WM_SETREDRAW, TRUE, 0);
+            InvalidateRect(label, nullptr, TRUE);
+            return result;
+        }
+        break;
     case WM_NCDESTROY:
         RemoveWindowSubclass(label, LabelProcedure, 0);
         break;

@@ -78,12 +78,15 @@ Layout LayOut(HDC dc, const std::wstring& text) {
     layout.Width = pixels(ends.back());
     for (std::size_t i = 0; i < text.size(); ++i) {
         layout.Starts[i] = i ? pixels(ends[i - 1]) : 0;
-        // A letter's ink may reach past its advance (a negative right bearing).
-        ABC widths = {};
+        // A letter's ink may reach past its advance: its grey glyph's box,
+        // smoothed edges and all, is where it ends.
+        GLYPHMETRICS glyph = {};
         if (!IsSurrogate(text[i]) && text[i] != L' ' &&
-            GetCharABCWidthsW(dc, text[i], text[i], &widths))
-            layout.Width = std::max(layout.Width, layout.Starts[i] + widths.abcA +
-                                                      static_cast<int>(widths.abcB));
+            GetGlyphOutlineW(dc, text[i], GGO_GRAY8_BITMAP, &glyph, 0, nullptr, &Identity) !=
+                GDI_ERROR)
+            layout.Width = std::max(layout.Width, layout.Starts[i] +
+                                                      static_cast<int>(glyph.gmptGlyphOrigin.x) +
+                                                      static_cast<int>(glyph.gmBlackBoxX));
     }
     return layout;
 }

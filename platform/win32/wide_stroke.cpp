@@ -85,8 +85,8 @@ void FillWideArc(HDC dc, const WideArc& arc, double scale, COLORREF colour) {
         };
         int lastLooked = INT_MIN;
         for (const auto& span : spans) {
-            const int from = std::max({firstColumn, lastLooked + 1,
-                                       static_cast<int>(std::floor(span[0] * scale)) - 1});
+            const int from = std::max(
+                {firstColumn, lastLooked + 1, static_cast<int>(std::floor(span[0] * scale)) - 1});
             const int to = std::min(lastColumn, static_cast<int>(std::ceil(span[1] * scale)) + 1);
             for (int column = from; column <= to; ++column) {
                 lastLooked = column;

@@ -183,15 +183,30 @@ check_legend() {
 
 # The band along 1,201 rays, a tenth of a point apart: one unbroken run of
 # band colours crossing the band on every ray away from the disc, and no
-# band pixel past the rays of 0 and 120 points.
+# band pixel past the rays of 0 and 120 points. Each of the 24 copies of the
+# scale circle that make up the band ends on the ray from its own centre
+# through the scale's end point; a pixel is past an end when its centre lies
+# outside every copy's ray by more than a tenth of a pixel.
 check_band() {
     local table=$1 score=$2 result
     result=$(awk -v s="$dpi" -v score="$score" '
+        # How far the point (layer pixels) lies inside the end of the copy
+        # moved by m, whose outline is centred half a pixel up-left of its box
+        # centre: the end through (ex, ey), inside on the side of sign.
+        function inside(x, y, m, ex, ey, sign,    dx, dy) {
+            dx = ex - (57 + m); dy = ey - (12 + m)
+            return sign * (dx * (y - (11.5 + m)) - dy * (x - (56.5 + m))) / sqrt(dx * dx + dy * dy)
+        }
+        function past(x, y, ex, ey, sign,    m, best, d) {
+            best = -1000
+            for (m = -11; m <= 12; m++) { d = inside(x, y, m, ex, ey, sign); if (d > best) best = d }
+            return best < -0.1
+        }
         { c[$1 " " $2] = $3 }
         $3 == "FF0000" || $3 == "FFFF00" || $3 == "008000" {
-            # Below the legend and right of it: the two ends of the band.
-            if ($2 > 120 * s / 96 && $1 < int(56 * s / 96)) past0++
-            if ($1 > 240 * s / 96 && $2 < int(11 * s / 96)) past120++
+            k = s / 96; x = ($1 + 0.5) / k; y = ($2 + 0.5) / k
+            if (y > 150 && x < 90 && past(x, y, 57, 212, -1)) past0++
+            if (x > 220 && y < 40 && past(x, y, 257, 12, 1)) past120++
         }
         END {
             k = s / 96

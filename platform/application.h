@@ -35,6 +35,8 @@ public:
     // Shows the main window and dispatches events until it is closed; then
     // frees the windows.
     void Run();
+    // Handles the events that are waiting, as the loop would, and returns.
+    void ProcessMessages();
 
     void ShowException(const Exception& error);
 

@@ -12,6 +12,9 @@ class TControl : public TComponent {
 public:
     ~TControl() override;
 
+    // The window the control stands on.
+    TForm* Form() const { return form_; }
+
     virtual String Caption() const { return {}; }
     virtual void SetCaption(const String&) {}
 

@@ -24,3 +24,12 @@ void Dispatch(const TNotifyEvent& handler, TObject* sender) {
     if (const std::optional<String> failure = RunHandler(handler, sender))
         Application->ShowException(Exception(*failure));
 }
+
+void ShowPaintFailure(const String& message) {
+    static bool showing = false;
+    if (showing)
+        return;
+    showing = true;
+    Application->ShowException(Exception(message));
+    showing = false;
+}

@@ -13,3 +13,8 @@ std::optional<String> RunHandler(const TNotifyEvent& handler, TObject* sender);
 
 // Runs the handler and shows a failure in the application's error box.
 void Dispatch(const TNotifyEvent& handler, TObject* sender);
+
+// Shows a failure of the paint handler, once the paint has ended. While its
+// box is open, the window is painted again behind it and may fail again:
+// those failures open no second box.
+void ShowPaintFailure(const String& message);

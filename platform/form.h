@@ -65,6 +65,8 @@ public:
 
     // The control that has the focus, or null when none of the window's has.
     TControl* ActiveControl() const;
+    // The window's controls, in the order they were made.
+    const std::vector<TControl*>& Controls() const { return controls_; }
 
     // What a screen reader reads for the window besides its caption.
     void SetAccessibleDescription(const String& description);

@@ -12,8 +12,17 @@ using String = std::string;
 
 class TObject;
 using TNotifyEvent = std::function<void(TObject* Sender)>;
-// Key is the character typed; a handler that uses it sets it to '\0'.
-using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
+// Key is the whole character typed, a Unicode code point, so that a letter
+// of any alphabet is never taken for a digit; a handler that uses it sets it
+// to U'\0'.
+using TKeyPressEvent = std::function<void(TObject* Sender, char32_t& Key)>;
+
+// Whether a code point is a character typed, rather than a control such as
+// Tab, Enter, Backspace or Escape, or half of a surrogate pair.
+constexpr bool IsTypedCharacter(char32_t character) {
+    return character >= 0x20 && character != 0x7F && !(character >= 0x80 && character < 0xA0) &&
+           !(character >= 0xD800 && character < 0xE000) && character <= 0x10FFFF;
+}
 
 // A key by its virtual-key code, as Windows numbers keys: the digits and the
 // letters by their ASCII capitals, and these by name. Keys the layer does not
@@ -24,6 +33,8 @@ inline constexpr TVirtualKey vkTab = 0x09;
 inline constexpr TVirtualKey vkReturn = 0x0D;
 inline constexpr TVirtualKey vkEscape = 0x1B;
 inline constexpr TVirtualKey vkSpace = 0x20;
+inline constexpr TVirtualKey vkEnd = 0x23;
+inline constexpr TVirtualKey vkHome = 0x24;
 inline constexpr TVirtualKey vkLeft = 0x25;
 inline constexpr TVirtualKey vkUp = 0x26;
 inline constexpr TVirtualKey vkRight = 0x27;
@@ -31,8 +42,8 @@ inline constexpr TVirtualKey vkDown = 0x28;
 // Key is the key pressed; the handler only looks.
 using TKeyEvent = std::function<void(TObject* Sender, TVirtualKey Key)>;
 
-inline constexpr TVirtualKey NamedVirtualKeys[] = {vkTab,  vkReturn, vkEscape, vkSpace,
-                                                   vkLeft, vkUp,     vkRight,  vkDown};
+inline constexpr TVirtualKey NamedVirtualKeys[] = {vkTab,  vkReturn, vkEscape, vkSpace, vkEnd,
+                                                   vkHome, vkLeft,   vkUp,     vkRight, vkDown};
 
 // A virtual-key code as the layer reports it: vkUnknown unless a digit, a
 // letter or named above.

@@ -90,14 +90,14 @@ void TForm1::Button1Click(TObject*) {
     Button1->SetEnabled(false);
 }
 
-void TForm1::FormKeyPress(TObject*, char& Key) {
+void TForm1::FormKeyPress(TObject*, char32_t& Key) {
     // While a statement is on screen, the digits choose the option of that value.
-    if (!IsAsking() || Key < '0' + LowestAnswer || Key > '0' + HighestAnswer)
+    if (!IsAsking() || Key < U'0' + LowestAnswer || Key > U'0' + HighestAnswer)
         return;
-    TRadioButton* option = OptionOfValue(Key - '0');
+    TRadioButton* option = OptionOfValue(static_cast<int>(Key - U'0'));
     option->SetChecked(true);
     option->SetFocus();
-    Key = '\0';
+    Key = U'\0';
 }
 
 void TForm1::FormKeyDown(TObject*, TVirtualKey Key) {

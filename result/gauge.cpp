@@ -47,10 +47,16 @@ constexpr int MarkerHalf = 11;
 constexpr TColor MarkerFill = clWhite;
 constexpr TColor MarkerOutline = clBlack;
 
+// The marker's angle per point, as the design writes it. It is a bit away
+// from pi / 240 in the last place, and the truncation below follows that bit:
+// at 40 and 80 points the disc stands one pixel apart from where pi / 240
+// would put it.
+constexpr double MarkerRadiansPerPoint = 0.013089969389957472;
+
 // Unlike GaugePoint, the offset from the centre is truncated: at 120 points
 // the cosine is a hair below zero, and the disc must still sit at its top.
 TPoint MarkerCentre(int score) {
-    const double angle = score * RadiansPerPoint;
+    const double angle = score * MarkerRadiansPerPoint;
     return {CentreX + static_cast<int>(Radius * std::sin(angle)),
             CentreY + static_cast<int>(Radius * std::cos(angle))};
 }

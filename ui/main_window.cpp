@@ -85,7 +85,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     }
     Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
     OnPaint = [this](TObject* sender) { FormPaint(sender); };
-    OnKeyPress = [this](TObject* sender, char& key) { FormKeyPress(sender, key); };
+    OnKeyPress = [this](TObject* sender, char32_t& key) { FormKeyPress(sender, key); };
     OnKeyDown = [this](TObject* sender, TVirtualKey key) { FormKeyDown(sender, key); };
 }
 

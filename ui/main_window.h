@@ -39,7 +39,7 @@ public:
     void Button1Click(TObject* Sender);
     void RadioButton5Click(TObject* Sender);
     void FormPaint(TObject* Sender);
-    void FormKeyPress(TObject* Sender, char& Key);
+    void FormKeyPress(TObject* Sender, char32_t& Key);
     void FormKeyDown(TObject* Sender, TVirtualKey Key);
 
     bool IsResultShown() const { return ResultShown; }

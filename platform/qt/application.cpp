@@ -111,6 +111,10 @@ void TApplication::Run() {
     native_->desktop.reset();
 }
 
+void TApplication::ProcessMessages() {
+    QCoreApplication::processEvents();
+}
+
 void TApplication::ShowException(const Exception& error) {
     QMessageBox::critical(QApplication::activeWindow(), QString::fromStdString(title_),
                           QString::fromStdString(error.Message()));

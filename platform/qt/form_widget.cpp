@@ -34,27 +34,6 @@ constexpr int FrameChecks = 50;
 // A size step larger than any screen.
 constexpr int FixedSizeStep = 16384;
 
-// The keys the layer names, as Qt numbers them.
-constexpr std::pair<int, TVirtualKey> NamedKeys[] = {
-    {Qt::Key_Tab, vkTab},      {Qt::Key_Backtab, vkTab},   {Qt::Key_Return, vkReturn},
-    {Qt::Key_Enter, vkReturn}, {Qt::Key_Escape, vkEscape}, {Qt::Key_Space, vkSpace},
-    {Qt::Key_Left, vkLeft},    {Qt::Key_Up, vkUp},         {Qt::Key_Right, vkRight},
-    {Qt::Key_Down, vkDown},
-};
-
-// The virtual-key code of a key, as Windows numbers it: keypad digits are
-// keys of their own there.
-TVirtualKey VirtualKey(const QKeyEvent& event) {
-    const int key = event.key();
-    const bool keypad = event.modifiers() & Qt::KeypadModifier;
-    if ((key >= Qt::Key_0 && key <= Qt::Key_9 && !keypad) || (key >= Qt::Key_A && key <= Qt::Key_Z))
-        return ReportedKey(static_cast<unsigned>(key));
-    for (const auto& [qtKey, virtualKey] : NamedKeys)
-        if (key == qtKey)
-            return virtualKey;
-    return vkUnknown;
-}
-
 } // namespace
 
 FormWidget::FormWidget(TForm& form) : form_(form) {
@@ -138,21 +117,20 @@ void FormWidget::paintEvent(QPaintEvent*) {
     painter.end();
     // An error box opened inside a paint event would paint over itself, so it waits.
     if (failure)
-        QTimer::singleShot(
-            0, this, [message = *failure] { Application->ShowException(Exception(message)); });
+        QTimer::singleShot(0, this, [message = *failure] { ShowPaintFailure(message); });
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
-    // Only plain characters; keys that move focus or press buttons stay Qt's.
-    const QString text = event->text();
-    if (!form_.OnKeyPress || text.size() != 1 || text.at(0).unicode() < 0x20 ||
-        text.at(0).unicode() > 0x7E) {
+    // Only one whole character typed; keys that move focus or press buttons
+    // stay Qt's.
+    const QList<uint> typed = event->text().toUcs4();
+    if (!form_.OnKeyPress || typed.size() != 1 || !IsTypedCharacter(typed.front())) {
         QWidget::keyPressEvent(event);
         return;
     }
-    char key = static_cast<char>(text.at(0).unicode());
+    char32_t key = typed.front();
     Dispatch([this, &key](TObject* sender) { form_.OnKeyPress(sender, key); }, &form_);
-    if (key != '\0')
+    if (key != U'\0')
         QWidget::keyPressEvent(event);
 }
 

@@ -21,6 +21,7 @@
 #include <memory>
 
 class QApplication;
+class QKeyEvent;
 class FormWidget;
 
 class TApplication::Native {
@@ -85,3 +86,6 @@ QColor NativeColor(TColor color);
 
 // The picture's pixels, with any drawing on it finished.
 const QImage& NativeImage(const TBitmap& bitmap);
+
+// The virtual-key code of a key, as the layer reports it.
+TVirtualKey VirtualKey(const QKeyEvent& event);

@@ -3,6 +3,7 @@
 #include "platform/radio_button.h"
 
 #include "platform/event_dispatch.h"
+#include "platform/option_keys.h"
 #include "platform/qt/native.h"
 
 #include <QApplication>
@@ -18,11 +19,13 @@ QRadioButton* AsRadio(const TControl& control) {
 }
 
 // An option as on the original desktop: its whole box takes a click, where
-// Qt's takes only the circle and the caption; and the arrows move to the next
-// option and check it, where Qt's group checks it only when the option left
-// was checked.
+// Qt's takes only the circle and the caption; and the arrows, Home and End
+// follow the layer's rule, where Qt's move by the widgets' places and check
+// only when the option left was checked.
 class OptionWidget : public QRadioButton {
 public:
+    explicit OptionWidget(TRadioButton& option) : option_(option) {}
+
     // The clock of the option's control, started when the program focuses it.
     void SetFocusClock(const QElapsedTimer* focusedByProgram) {
         focusedByProgram_ = focusedByProgram;
@@ -45,25 +48,20 @@ protected:
     }
 
     void keyPressEvent(QKeyEvent* event) override {
-        if (IsStraySpace(event))
+        if (IsStraySpace(event) || TakeOptionKey(option_, VirtualKey(*event)))
             return event->accept();
         QRadioButton::keyPressEvent(event);
-        const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
-                           event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
-        auto* next = qobject_cast<QRadioButton*>(QApplication::focusWidget());
-        if (arrow && next && next != this && next->parentWidget() == parentWidget() &&
-            next->autoExclusive() && !next->isChecked())
-            next->click();
     }
 
 private:
+    TRadioButton& option_;
     const QElapsedTimer* focusedByProgram_ = nullptr;
 };
 
 } // namespace
 
 TRadioButton::TRadioButton(TForm* form)
-    : TControl(form, std::make_unique<Native>(new OptionWidget)) {
+    : TControl(form, std::make_unique<Native>(new OptionWidget(*this))) {
     static_cast<OptionWidget*>(AsRadio(*this))->SetFocusClock(&NativeData().focusedByProgram);
     QObject::connect(AsRadio(*this), &QRadioButton::toggled, [this](bool checked) {
         if (checked)

@@ -4,6 +4,8 @@
 
 #include "platform/exception.h"
 #include "platform/form.h"
+#include "platform/option_keys.h"
+#include "platform/radio_button.h"
 #include "platform/win32/accessibility.h"
 #include "platform/win32/native.h"
 
@@ -53,14 +55,27 @@ bool IsTabWithinGroup(const MSG& message, HWND form) {
     return next && next != focus && IsOptionWindow(next) && InGroupOfOption(form, focus, next);
 }
 
+// An arrow, Home or End on the focused option moves by the layer's rule,
+// where the dialog manager would move by the windows' order.
+bool TakeKeyOnOption(const MSG& message, HWND form) {
+    if (message.message != WM_KEYDOWN)
+        return false;
+    const HWND focus = GetFocus();
+    if (!IsChild(form, focus) || !IsOptionWindow(focus))
+        return false;
+    auto* option = dynamic_cast<TRadioButton*>(
+        reinterpret_cast<TControl*>(GetWindowLongPtrW(focus, GWLP_USERDATA)));
+    return option && TakeOptionKey(*option, ReportedKey(static_cast<unsigned>(message.wParam)));
+}
+
 // The keys a dialog box gives its controls, for the form that has the focus:
 // Tab and Shift+Tab, which leave a group of options but never move within it,
-// the arrows within a group, and Enter on the focused push button, which the
-// dialog manager would leave to a default one.
+// the arrows, Home and End among the options, and Enter on the focused push
+// button, which the dialog manager would leave to a default one.
 bool TakeDialogKey(MSG& message, HWND form) {
     if (!form || (message.hwnd != form && !IsChild(form, message.hwnd)))
         return false;
-    if (IsTabWithinGroup(message, form))
+    if (IsTabWithinGroup(message, form) || TakeKeyOnOption(message, form))
         return true;
     if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
         const HWND focus = GetFocus();
@@ -72,6 +87,23 @@ bool TakeDialogKey(MSG& message, HWND form) {
         return true;
     }
     return IsDialogMessageW(form, &message) != FALSE;
+}
+
+// One message of the loop, for the window that has the keyboard.
+void Handle(MSG& message, HWND form) {
+    const bool toForm = form && (message.hwnd == form || IsChild(form, message.hwnd));
+    if (message.message == WM_KEYDOWN && toForm)
+        SendMessageW(form, WM_FORMKEYDOWN, message.wParam, 0);
+    if (IsStraySpace(message, form))
+        return;
+    // Characters typed reach the form's key handler before any control.
+    if (message.message == WM_CHAR && toForm &&
+        SendMessageW(form, WM_FORMKEYPRESS, message.wParam, 0) != 0)
+        return;
+    if (TakeDialogKey(message, form))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
 }
 
 } // namespace
@@ -100,28 +132,30 @@ void TApplication::Run() {
     if (!mainForm_ || !native_->initialized)
         return;
     mainForm_->Show();
-    const HWND form = NativeWindow(*mainForm_);
     MSG message;
     for (;;) {
         if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE))
             ApplyAccessibleTexts();
         if (GetMessageW(&message, nullptr, 0, 0) <= 0)
             break;
-        if (message.message == WM_KEYDOWN && (message.hwnd == form || IsChild(form, message.hwnd)))
-            SendMessageW(form, WM_FORMKEYDOWN, message.wParam, 0);
-        if (IsStraySpace(message, form))
-            continue;
-        // Characters typed reach the form's key handler before any control.
-        if (message.message == WM_CHAR && (message.hwnd == form || IsChild(form, message.hwnd)) &&
-            SendMessageW(form, WM_FORMKEYPRESS, message.wParam, 0) != 0)
-            continue;
-        if (TakeDialogKey(message, form))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        Handle(message, NativeWindow(*mainForm_));
     }
     mainForm_ = nullptr;
     DestroyComponents();
+}
+
+void TApplication::ProcessMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        Handle(message, mainForm_      ? NativeWindow(*mainForm_)
+                        : message.hwnd ? GetAncestor(message.hwnd, GA_ROOT)
+                                       : nullptr);
+    }
+    ApplyAccessibleTexts();
 }
 
 void TApplication::ShowException(const Exception& error) {

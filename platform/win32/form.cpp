@@ -82,9 +82,9 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         return 0;
     case WM_SHOWPAINTFAILURE:
         if (native.paintFailure) {
-            const Exception failure(*native.paintFailure);
+            const String failure = *native.paintFailure;
             native.paintFailure.reset();
-            Application->ShowException(failure);
+            ShowPaintFailure(failure);
         }
         return 0;
     case WM_COMMAND:
@@ -109,11 +109,12 @@ LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
                      form);
         return 0;
     case WM_FORMKEYPRESS: {
-        if (!form->OnKeyPress)
+        const std::optional<char32_t> typed = native.typed.Take(static_cast<wchar_t>(wParam));
+        if (!form->OnKeyPress || !typed || !IsTypedCharacter(*typed))
             return 0;
-        char key = static_cast<char>(wParam);
+        char32_t key = *typed;
         Dispatch([form, &key](TObject* sender) { form->OnKeyPress(sender, key); }, form);
-        return key == '\0';
+        return key == U'\0';
     }
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {

@@ -40,6 +40,29 @@ public:
     std::optional<DWORD> focusedByProgramAt;
 };
 
+// Characters typed arrive as UTF-16 units, one message each; a character
+// outside the Basic Multilingual Plane comes as two.
+class TypedCharacters {
+public:
+    // The whole character once it is complete.
+    std::optional<char32_t> Take(wchar_t unit) {
+        if (unit >= 0xD800 && unit < 0xDC00) {
+            highSurrogate_ = unit;
+            return std::nullopt;
+        }
+        const wchar_t high = highSurrogate_;
+        highSurrogate_ = 0;
+        if (unit >= 0xDC00 && unit < 0xE000)
+            return high ? std::optional<char32_t>(static_cast<char32_t>(
+                              0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00)))
+                        : std::nullopt;
+        return static_cast<char32_t>(unit);
+    }
+
+private:
+    wchar_t highSurrogate_ = 0;
+};
+
 class TForm::Native {
 public:
     HWND handle = nullptr;
@@ -56,6 +79,7 @@ public:
     HWND focus = nullptr;
     // A failure in the paint handler waits until the paint has ended.
     std::optional<String> paintFailure;
+    TypedCharacters typed;
 };
 
 class TCanvas::Native {

@@ -4,6 +4,7 @@
 # and its icon from the same data files the Qt build embeds, and windres
 # compiles it into the program.
 include(ExternalProject)
+set(KVORNEL_RESOURCE_TOOL ${PROJECT_BINARY_DIR}/resource_tool/kvornel_resource_script)
 ExternalProject_Add(kvornel_resource_tool
     SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}
     BINARY_DIR ${PROJECT_BINARY_DIR}/resource_tool
@@ -12,7 +13,7 @@ ExternalProject_Add(kvornel_resource_tool
     CMAKE_CACHE_ARGS -DCMAKE_CXX_COMPILER:FILEPATH=c++
     BUILD_ALWAYS ON
     INSTALL_COMMAND ""
-    BUILD_BYPRODUCTS ${PROJECT_BINARY_DIR}/resource_tool/kvornel_resource_script)
+    BUILD_BYPRODUCTS ${KVORNEL_RESOURCE_TOOL})
 
 set(KVORNEL_RC_DIR ${PROJECT_BINARY_DIR}/resources)
 set(KVORNEL_RC ${KVORNEL_RC_DIR}/kvornel.rc)
@@ -20,9 +21,10 @@ set(KVORNEL_MANIFEST ${CMAKE_CURRENT_LIST_DIR}/kvornel.manifest)
 file(GLOB KVORNEL_RESOURCE_DATA ${CMAKE_CURRENT_LIST_DIR}/../*.txt ${CMAKE_CURRENT_LIST_DIR}/../*.pbm)
 add_custom_command(OUTPUT ${KVORNEL_RC}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${KVORNEL_RC_DIR}
-    COMMAND ${PROJECT_BINARY_DIR}/resource_tool/kvornel_resource_script
+    COMMAND ${KVORNEL_RESOURCE_TOOL}
         ${CMAKE_CURRENT_LIST_DIR}/.. ${KVORNEL_RC_DIR} ${PROJECT_VERSION}.0 ${KVORNEL_MANIFEST}
-    DEPENDS kvornel_resource_tool ${KVORNEL_RESOURCE_DATA} ${KVORNEL_MANIFEST}
+    # The tool's binary too: a changed tool writes the script anew.
+    DEPENDS kvornel_resource_tool ${KVORNEL_RESOURCE_TOOL} ${KVORNEL_RESOURCE_DATA} ${KVORNEL_MANIFEST}
     COMMENT "Writing the Windows resource script"
     VERBATIM)
 # Resources reach an executable only as its own object: the linker would

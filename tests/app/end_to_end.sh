@@ -7,6 +7,7 @@
 set -u
 program=$1
 source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../support/result_disc.sh"
 start_x_session
 
 passes=0
@@ -14,30 +15,23 @@ failures=0
 pass() { echo "PASS: $*"; passes=$((passes + 1)); }
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# The colour of one pixel of a screenshot, as RRGGBB.
-pixel() { convert "$1" -format "%[hex:u.p{$2,$3}]" info: | tail -c 6; }
-
 # Screenshots of the window's client area until it shows the disc of the
-# score, black outline at the top of its box and white inside, for at most ten
-# seconds. The clicks and keys before it are not waited for one by one: the
-# program takes its input in the order it was sent.
+# score exactly where the score puts it, for at most ten seconds. The clicks
+# and keys before it are not waited for one by one: the program takes its
+# input in the order it was sent.
 check_result() {
-    local score=$1 shot left top outline inside
+    local score=$1 shot faults
     shot=$(mktemp --suffix=.png)
-    read -r left top < <(awk -v s="$score" 'BEGIN {
-        a = s * 3.141592653589793 / 240
-        printf "%d %d\n", 46 + int(200 * sin(a)), 1 + int(200 * cos(a)) }')
     for _ in $(seq 100); do
         import -window "$WINDOW" "$shot"
-        outline=$(pixel "$shot" $((left + 11)) "$top")
-        inside=$(pixel "$shot" $((left + 11)) $((top + 3)))
-        [[ "$outline" == 000000 && "$inside" == FFFFFF ]] && break
+        faults=$(disc_faults "$shot" "$score")
+        [[ -z "$faults" ]] && break
         sleep 0.1
     done
-    if [[ "$outline" == 000000 && "$inside" == FFFFFF ]]; then
-        pass "the disc of $score points stands at $left,$top"
+    if [[ -z "$faults" ]]; then
+        pass "the disc of $score points stands at $(disc_box "$score" | tr ' ' ',')"
     else
-        fail "the disc of $score points: outline $outline, inside $inside at $left,$top"
+        fail "the disc of $score points: $faults"
     fi
     rm -f "$shot"
 }

@@ -358,6 +358,30 @@ void WideArcsEndOnTheirRays() {
     CHECK_SAYS(onStart > 0 && onEnd > 0, "the ring stops short of its rays");
 }
 
+// A window's drawing surface reads back what its paint handler has drawn.
+void WindowCanvasReadsBackItsPixels() {
+    TForm form(nullptr);
+    form.SetClientSize(120, 80);
+    TColor inside = clBlack;
+    TColor outline = clBlack;
+    TColor beside = clBlack;
+    form.OnPaint = [&](TObject*) {
+        TCanvas& canvas = *form.Canvas();
+        canvas.Pen.Color = PenColor;
+        canvas.Brush.Color = clYellow;
+        canvas.Ellipse(10, 10, 41, 41);
+        inside = canvas.Pixel(25, 25);
+        outline = canvas.Pixel(10, 25);
+        beside = canvas.Pixel(60, 25);
+    };
+    form.Show();
+    Application->ProcessMessages();
+    form.Repaint();
+    CHECK_SAYS(inside == clYellow, "inside the ellipse: " + Hex(inside));
+    CHECK_SAYS(outline == PenColor, "its outline: " + Hex(outline));
+    CHECK_SAYS(beside != clYellow && beside != PenColor, "beside it: " + Hex(beside));
+}
+
 } // namespace
 
 int main() {
@@ -378,6 +402,7 @@ int main() {
          TextsAreFetchedByNumberAndCountedInCharacters},
         {"a window centred on the desktop keeps its top-left on the work area",
          CentredWindowStaysOnTheWorkArea},
+        {"a window's drawing surface reads back its pixels", WindowCanvasReadsBackItsPixels},
         // Wide arcs.
         {"wide arcs that meet on a ray share it without a gap", WideArcsShareTheirSeams},
         {"wide arcs end on their rays", WideArcsEndOnTheirRays},

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -106,16 +107,45 @@ class ResultScreenTest : public WindowTest {
     }
 
 private slots:
+    // The disc's box of every score, from the marker's angle of 0.013089969389957472
+    // radian a point, and the four boxes the design names.
+    void markerBoxOfEveryScore() {
+        for (int score = 0; score <= 120; ++score) {
+            const double angle = score * 0.013089969389957472;
+            const int bx = int(200 * std::sin(angle));
+            const int cy = int(200 * std::cos(angle));
+            const TRect box = MarkerBox(score);
+            QVERIFY2(box.Left == bx + 46 && box.Top == cy + 1 && box.Right == bx + 69 &&
+                         box.Bottom == cy + 24,
+                     qPrintable(QString("%1 points: the box is %2,%3,%4,%5")
+                                    .arg(score)
+                                    .arg(box.Left)
+                                    .arg(box.Top)
+                                    .arg(box.Right)
+                                    .arg(box.Bottom)));
+        }
+        const std::array<std::pair<int, TRect>, 4> named = {{{0, {46, 201, 69, 224}},
+                                                             {60, {187, 142, 210, 165}},
+                                                             {72, {207, 118, 230, 141}},
+                                                             {120, {246, 1, 269, 24}}}};
+        for (const auto& [score, box] : named) {
+            const TRect drawn = MarkerBox(score);
+            QVERIFY2(drawn.Left == box.Left && drawn.Top == box.Top && drawn.Right == box.Right &&
+                         drawn.Bottom == box.Bottom,
+                     qPrintable(QString("%1 points").arg(score)));
+        }
+    }
+
     void markerStandsOnTheScaleAtTheScore_data() {
         QTest::addColumn<int>("score");
-        for (int score : {0, 24, 25, 48, 49, 60, 72, 73, 96, 97, 120})
+        for (int score : {0, 24, 25, 40, 48, 49, 60, 72, 73, 80, 96, 97, 120})
             QTest::newRow(qPrintable(QString::number(score))) << score;
     }
     void markerStandsOnTheScaleAtTheScore() {
         QFETCH(int, score);
         const QImage screen = ResultFor(score);
         const TRect box = MarkerBox(score);
-        const double angle = score * std::numbers::pi / 240;
+        const double angle = score * 0.013089969389957472;
         QCOMPARE(box.Left, 46 + int(200 * std::sin(angle)));
         QCOMPARE(box.Top, 1 + int(200 * std::cos(angle)));
         QCOMPARE(box.Width(), 23);

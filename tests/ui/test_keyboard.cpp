@@ -75,6 +75,19 @@ private slots:
         QCOMPARE(Focused(), Widget(driver->Option(value)));
     }
 
+    // On a Russian keyboard the keys of the digits' row type letters; none
+    // of them is a digit, though the low bytes of б to е are 1 to 5.
+    void lettersChooseNothing() {
+        Press(Qt::Key_Space);
+        for (const QChar letter : QStringLiteral("бвгдеБВГДЕ"))
+            QTest::sendKeyEvent(QTest::Click, Focused(), Qt::Key_unknown, QString(letter),
+                                Qt::NoModifier);
+        for (int value = 1; value <= 5; ++value)
+            QVERIFY2(!driver->Option(value)->Checked(), "a letter chose an answer");
+        QVERIFY(!Form().Button1->Enabled());
+        QCOMPARE(QuestionNo, 1);
+    }
+
     void digitsDoNothingOutsideAStatement() {
         Type('3');
         QCOMPARE(QuestionNo, 0);
@@ -115,9 +128,15 @@ private slots:
     void aQuickSecondPressDoesNotAnswer() {
         QFETCH(Qt::Key, first);
         QFETCH(Qt::Key, second);
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const int doubleClickTime = hints->mouseDoubleClickInterval();
         for (int statement = 1; statement <= 2; ++statement) {
+            // However slow the machine, the second press comes within the
+            // double-click time.
+            hints->setMouseDoubleClickInterval(60 * 1000);
             Press(first);
             Press(second);
+            hints->setMouseDoubleClickInterval(doubleClickTime);
             QCOMPARE(QuestionNo, statement);
             for (int value = 1; value <= 5; ++value)
                 QVERIFY2(!driver->Option(value)->Checked(),

@@ -6,6 +6,7 @@
 
 #include "layer/check.h"
 
+#include "app/run_application.h"
 #include "questionnaire/test_content.h"
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -128,10 +130,9 @@ void PaintedTextsStayInsideTheWindow() {
 void LocaleIsTheOneAskedFor() {
     // Set by the test runs under a Cyrillic and a Western locale.
     const char* expected = std::getenv("KVORNEL_EXPECT_CODE_PAGE");
-    if (!expected) {
-        std::printf("  (no code page asked for)\n");
+    if (!CHECK_SAYS(expected && std::atoi(expected) > 0,
+                    "KVORNEL_EXPECT_CODE_PAGE names no code page: nothing to check the locale by"))
         return;
-    }
     CHECK_SAYS(GetACP() == static_cast<UINT>(std::atoi(expected)),
                "the ANSI code page is " + std::to_string(GetACP()) + ", not " + expected);
 }
@@ -211,6 +212,88 @@ void PaintFailureShowsTheErrorBoxAfterThePaint() {
     CHECK(IsWindow(NativeWindow(form)));
 }
 
+BOOL CALLBACK CountErrorBox(HWND window, LPARAM found) {
+    wchar_t className[16] = {};
+    wchar_t title[16] = {};
+    GetClassNameW(window, className, 16);
+    GetWindowTextW(window, title, 16);
+    if (IsWindowVisible(window) && lstrcmpW(className, L"#32770") == 0 &&
+        lstrcmpW(title, L"Кворнел") == 0)
+        ++*reinterpret_cast<int*>(found);
+    return TRUE;
+}
+
+// The error boxes of the program open at this moment.
+int OpenErrorBoxes() {
+    int count = 0;
+    EnumWindows(CountErrorBox, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+void RepeatedPaintFailuresShowOneBoxAtATime() {
+    Application->SetTitle("Кворнел");
+    TForm form(nullptr);
+    std::atomic<bool> failing = true;
+    form.OnPaint = [&failing](TObject*) {
+        if (failing)
+            throw Exception("Проверка: ошибка при каждом рисовании");
+    };
+    form.Show();
+    std::atomic<int> mostBoxes = 0;
+    std::atomic<bool> watched = false;
+    // While the first box is open, the window is painted again and again behind it.
+    std::thread watcher([&] {
+        for (int tries = 0; tries < 1000 && OpenErrorBoxes() == 0; ++tries)
+            Sleep(10);
+        for (int repaint = 0; repaint < 5; ++repaint) {
+            RedrawWindow(NativeWindow(form), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+            Sleep(100);
+            mostBoxes = std::max(mostBoxes.load(), OpenErrorBoxes());
+        }
+        failing = false;
+        for (int tries = 0; tries < 100; ++tries) {
+            const HWND box = FindWindowW(L"#32770", L"Кворнел");
+            if (!box)
+                break;
+            SendMessageW(box, WM_COMMAND, IDOK, 0);
+            Sleep(10);
+        }
+        watched = true;
+    });
+    form.Repaint();
+    MSG message;
+    for (int tries = 0; tries < 1000 && !watched; ++tries) {
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        Sleep(10);
+    }
+    watcher.join();
+    CHECK_SAYS(mostBoxes == 1, std::to_string(mostBoxes.load()) +
+                                   " error boxes were open at once while the paint kept failing");
+}
+
+// A window that cannot be made, as when the desktop refuses one.
+template <class Failure> class UnmakeableForm : public TForm {
+public:
+    explicit UnmakeableForm(TComponent* owner) : TForm(owner) {
+        throw Failure("Проверка: окно не создано");
+    }
+};
+
+template <class Failure> void CheckStartUpFailure(const char* kind) {
+    UnmakeableForm<Failure>* form = nullptr;
+    ErrorBoxWatcher watcher;
+    const int exitCode = RunApplication("Кворнел", form);
+    CHECK_SAYS(exitCode == 1, String(kind) + ": exit code " + std::to_string(exitCode));
+    CHECK_SAYS(watcher.Text() == "Проверка: окно не создано",
+               String(kind) + ": the error box said \"" + watcher.Text() + "\"");
+}
+
+void StartUpFailureShowsTheBoxAndEndsWithCodeOne() {
+    CheckStartUpFailure<Exception>("the layer's failure");
+    CheckStartUpFailure<std::runtime_error>("another failure");
+}
+
 } // namespace
 
 int main() {
@@ -223,5 +306,9 @@ int main() {
         {"a failing click handler shows the error box, twice", HandlerFailureShowsTheErrorBox},
         {"a failing paint handler shows the error box afterwards",
          PaintFailureShowsTheErrorBoxAfterThePaint},
+        {"a paint handler that keeps failing shows one error box at a time",
+         RepeatedPaintFailuresShowOneBoxAtATime},
+        {"a failure at start-up shows the error box and ends with code 1",
+         StartUpFailureShowsTheBoxAndEndsWithCodeOne},
     });
 }

@@ -23,6 +23,7 @@ accessibility_events=$6
 here=$(dirname "$0")
 source "$here/../app/x_session.sh"
 source "$here/wine_session.sh"
+source "$here/../support/result_disc.sh"
 use_wine_prefix "$prefix"
 start_x_session
 shots=$(mktemp -d)
@@ -73,26 +74,23 @@ pixels() {
 
 pixel() { awk -v x="$2" -v y="$3" '$1 == x && $2 == y {print $3; exit}' "$1"; }
 
-# Waits until the result is painted: the disc's outline at the top of its box.
+# Waits until the result shows the disc of the score, exactly where the
+# score puts it, and keeps its screenshot's pixels for the other checks.
 wait_for_disc() {
-    local score=$1 shot=$2 left top
-    read -r left top < <(awk -v s="$score" 'BEGIN {
-        a = s * 0.013089969389957472
-        printf "%d %d\n", 46 + int(200 * sin(a)), 1 + int(200 * cos(a)) }')
+    local score=$1 shot=$2 faults
     for _ in $(seq 100); do
         import -window "$WINDOW" "$shot"
-        [[ $(convert "$shot" -format "%[hex:u.p{$((left + 11)),$top}]" info: | tail -c 6) == 000000 ]] && break
+        faults=$(disc_faults "$shot" "$score")
+        [[ -z "$faults" ]] && break
         sleep 0.1
     done
     settled_shot "$shot"
     pixels "$shot" >"$shot.txt"
-    local outline inside
-    outline=$(pixel "$shot.txt" $((left + 11)) "$top")
-    inside=$(pixel "$shot.txt" $((left + 11)) $((top + 3)))
-    if [[ "$outline" == 000000 && "$inside" == FFFFFF ]]; then
-        pass "the disc of $score points stands at $left,$top"
+    faults=$(disc_faults "$shot" "$score")
+    if [[ -z "$faults" ]]; then
+        pass "the disc of $score points stands at $(disc_box "$score" | tr ' ' ',')"
     else
-        fail "the disc of $score points: outline $outline, inside $inside at $left,$top"
+        fail "the disc of $score points: $faults"
     fi
 }
 
@@ -211,12 +209,16 @@ mouse_run ru_RU.UTF-8 "$mouse_answers"
 check_painting "$shots/result-ru_RU.UTF-8.png.txt" "$(score_of "$mouse_answers")"
 close_and_check "on the result screen"
 
-# By keyboard alone: Space on "Начать", then for every statement the digit of
-# the answer, Tab to "Дальше" and Space or Enter in turn. The first statement
-# is answered with the arrow down from the top option, which chooses 4.
-# "Начать" and the first "Дальше" get a quick double Space: the second must
-# not answer the statement it brings up.
-keyboard_answers=424224442422222224244422424442
+# By keyboard alone: Space on "Начать", then for every statement the answer,
+# Tab to "Дальше" and Space or Enter in turn. The first statement is answered
+# with the arrow down from the top option, which chooses 4; every third after
+# it by arrows, Home or End from the top option, the others by their digit,
+# with Cyrillic letters typed after it that must not change it (their UTF-16
+# low bytes are the digits 1 to 5). "Начать" and the first "Дальше" get a
+# quick double Space: the second must not answer the statement it brings up.
+keyboard_answers=424224415422312224245422134441
+# From the top option, which has the focus when a statement comes up.
+arrows_to=(none End "Up Up" "Down Down" Down Home)
 nothing_chosen() {
     local shot="$shots/double-space.png" v dots=""
     settled_shot "$shot"
@@ -236,7 +238,15 @@ xdotool key --delay 40 space space
 nothing_chosen "Дальше"
 for ((n = 1; n < 30; n++)); do
     if ((n % 2)); then next=space; else next=Return; fi
-    xdotool key --delay 20 "${keyboard_answers:n:1}" Tab "$next"
+    answer=${keyboard_answers:n:1}
+    if ((n % 3 == 0)); then
+        # shellcheck disable=SC2086 # the keys are words of their own
+        xdotool key --delay 20 ${arrows_to[answer]} Tab "$next"
+    else
+        xdotool key --delay 20 "$answer"
+        xdotool type --delay 20 "бвгде"
+        xdotool key --delay 20 Tab "$next"
+    fi
 done
 wait_for_disc "$(score_of "$keyboard_answers")" "$shots/keyboard.png"
 close_and_check "after a test taken by keyboard"

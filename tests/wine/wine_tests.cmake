@@ -22,7 +22,9 @@ set_tests_properties(test_windows_executables test_windows_resources PROPERTIES 
 
 add_test(NAME test_wine_layer_rules COMMAND ${KVORNEL_WINE_SCRIPTS}/run_in_wine.sh
     ${KVORNEL_WINE_PREFIX} ${KVORNEL_WINDOWS_64}/tests/windows/test_layer_rules.exe)
-set(KVORNEL_WINE_TESTS test_wine_layer_rules)
+add_test(NAME test_wine_layer_keys COMMAND ${KVORNEL_WINE_SCRIPTS}/run_in_wine.sh
+    ${KVORNEL_WINE_PREFIX} ${KVORNEL_WINDOWS_64}/tests/windows/test_layer_keys.exe)
+set(KVORNEL_WINE_TESTS test_wine_layer_rules test_wine_layer_keys)
 # The window under a Cyrillic and a Western locale, each checked to be in effect.
 foreach(locale_and_code_page ru_RU.UTF-8:1251 en_US.UTF-8:1252)
     string(REPLACE ":" ";" parts ${locale_and_code_page})
@@ -39,13 +41,22 @@ add_test(NAME test_wine_end_to_end COMMAND ${KVORNEL_WINE_SCRIPTS}/end_to_end.sh
     ${PROJECT_SOURCE_DIR}/resources/strings.txt ${KVORNEL_WINDOWS_64}/tests/windows/window_command.exe
     ${KVORNEL_WINDOWS_64}/tests/windows/accessibility_events.exe)
 list(APPEND KVORNEL_WINE_TESTS test_wine_end_to_end)
+# What a screen reader reads of each screen, from a process of its own.
+add_test(NAME test_wine_screen_reader COMMAND ${KVORNEL_WINE_SCRIPTS}/screen_reader.sh
+    ${KVORNEL_WINE_PREFIX} ${KVORNEL_WINDOWS_64}/kvornel.exe ${KVORNEL_LOCALE_DIR}
+    ${PROJECT_SOURCE_DIR}/resources/strings.txt
+    ${KVORNEL_WINDOWS_64}/tests/windows/accessible_objects.exe
+    ${KVORNEL_WINDOWS_64}/tests/windows/accessibility_events.exe)
+list(APPEND KVORNEL_WINE_TESTS test_wine_screen_reader)
 # One Wine program at a time: they share the prefix and its server.
 set_tests_properties(${KVORNEL_WINE_TESTS} PROPERTIES
     FIXTURES_REQUIRED wine RESOURCE_LOCK wine_prefix TIMEOUT 300)
 
-# The installer and the portable archive, on a Wine prefix of their own.
+# The installer and the portable archive, on a Wine prefix of their own; the
+# 32-bit installer is packed and read beside it.
 add_test(NAME test_wine_installer
-    COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/installer_test.sh ${KVORNEL_WINDOWS_64})
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/installer_test.sh ${KVORNEL_WINDOWS_64}
+            ${KVORNEL_WINDOWS_BUILD_DIR}/i686)
 set_tests_properties(test_wine_installer PROPERTIES TIMEOUT 600 RESOURCE_LOCK wine_prefix)
 
 # The program at 100, 125, 150 and 200 % display scale, on a prefix of its own

@@ -1,0 +1,169 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The keyboard as every backend of the window layer must take it: the arrows,
+// Home and End move among a window's options in their order on the screen and
+// choose where they come to, whatever the tab order; and a character typed
+// reaches the window whole, so that no letter is ever taken for a digit.
+
+#include "layer/check.h"
+#include "layer/key_input.h"
+
+#include "platform/application.h"
+#include "platform/button.h"
+#include "platform/form.h"
+#include "platform/radio_button.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int OptionCount = 5;
+constexpr int OptionTop = 80;
+constexpr int OptionStep = 16;
+
+// Five options one above the other, Tab reaching the bottom one first, as the
+// questionnaire has them, and a button after them.
+struct OptionWindow {
+    OptionWindow() {
+        form.SetClientSize(311, 237);
+        for (int place = 0; place < OptionCount; ++place) {
+            auto* option = new TRadioButton(&form);
+            option->SetCaption("Вариант " + std::to_string(place + 1));
+            option->SetBounds(24, OptionTop + place * OptionStep, 180, 17);
+            option->SetTabOrder(OptionCount - 1 - place);
+            options[static_cast<std::size_t>(place)] = option;
+        }
+        auto* button = new TButton(&form);
+        button->SetCaption("Дальше");
+        button->SetBounds(8, 168, 281, 25);
+        button->SetTabOrder(OptionCount);
+        ActivateForKeys(form);
+    }
+
+    // The place on the screen, from the top, of the focused option; -1 if none.
+    int FocusedPlace() const {
+        for (int place = 0; place < OptionCount; ++place)
+            if (form.ActiveControl() == options[static_cast<std::size_t>(place)])
+                return place;
+        return -1;
+    }
+    // The places of the checked options, from the top.
+    std::vector<int> CheckedPlaces() const {
+        std::vector<int> checked;
+        for (int place = 0; place < OptionCount; ++place)
+            if (options[static_cast<std::size_t>(place)]->Checked())
+                checked.push_back(place);
+        return checked;
+    }
+
+    TForm form{nullptr};
+    std::array<TRadioButton*, OptionCount> options{};
+};
+
+std::string KeyName(TVirtualKey key) {
+    switch (key) {
+    case vkUp:
+        return "Up";
+    case vkDown:
+        return "Down";
+    case vkLeft:
+        return "Left";
+    case vkRight:
+        return "Right";
+    case vkHome:
+        return "Home";
+    case vkEnd:
+        return "End";
+    default:
+        return std::to_string(key);
+    }
+}
+
+void KeysMoveAmongOptionsInScreenOrder() {
+    struct Case {
+        int from;
+        bool fromChecked;
+        TVirtualKey key;
+        int to;
+    };
+    // Places from the top: 0 is the top option, 4 the bottom one.
+    const Case cases[] = {
+        {0, false, vkDown, 1},  {0, true, vkDown, 1}, {1, true, vkUp, 0},   {2, false, vkRight, 3},
+        {2, true, vkLeft, 1},   {0, false, vkUp, 4},  {4, true, vkDown, 0}, {0, false, vkLeft, 4},
+        {4, false, vkRight, 0}, {3, true, vkHome, 0}, {1, false, vkEnd, 4}, {0, false, vkHome, 0},
+        {4, false, vkEnd, 4},
+    };
+    for (const Case& c : cases) {
+        OptionWindow window;
+        TRadioButton* start = window.options[static_cast<std::size_t>(c.from)];
+        if (c.fromChecked)
+            start->SetChecked(true);
+        start->SetFocus();
+        int clicks = 0;
+        for (TRadioButton* option : window.options)
+            option->OnClick = [&clicks](TObject*) { ++clicks; };
+        PressKey(window.form, c.key);
+        const std::string what = KeyName(c.key) + " from place " + std::to_string(c.from) +
+                                 (c.fromChecked ? " (checked)" : "");
+        CHECK_SAYS(window.FocusedPlace() == c.to, what + " focused place " +
+                                                      std::to_string(window.FocusedPlace()) +
+                                                      ", not " + std::to_string(c.to));
+        const std::vector<int> checked = window.CheckedPlaces();
+        CHECK_SAYS(checked.size() == 1 && checked.front() == c.to,
+                   what + " did not choose place " + std::to_string(c.to) + " alone");
+        const int wantClicks = c.fromChecked && c.from == c.to ? 0 : 1;
+        CHECK_SAYS(clicks == wantClicks, what + " made " + std::to_string(clicks) + " clicks");
+    }
+}
+
+void KeysPassOverDisabledOptions() {
+    OptionWindow window;
+    window.options[1]->SetEnabled(false);
+    window.options[0]->SetFocus();
+    PressKey(window.form, vkDown);
+    CHECK_SAYS(window.FocusedPlace() == 2, "Down over a disabled option went to place " +
+                                               std::to_string(window.FocusedPlace()));
+    PressKey(window.form, vkUp);
+    CHECK_SAYS(window.FocusedPlace() == 0,
+               "Up over a disabled option went to place " + std::to_string(window.FocusedPlace()));
+}
+
+void TypedCharactersArriveWhole() {
+    OptionWindow window;
+    window.options[0]->SetFocus();
+    std::vector<char32_t> typed;
+    window.form.OnKeyPress = [&typed](TObject*, char32_t& key) {
+        typed.push_back(key);
+        key = U'\0';
+    };
+    // A digit, Cyrillic letters whose low bytes are digits, a letter outside
+    // the first plane of Unicode.
+    const char32_t characters[] = {U'1', U'б', U'в', U'е', U'Ж', U'\U0001D400'};
+    for (const char32_t character : characters) {
+        typed.clear();
+        TypeCharacter(window.form, character);
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(character));
+        CHECK_SAYS(typed.size() == 1 && typed.front() == character,
+                   std::string(hex) + " reached the window as " + std::to_string(typed.size()) +
+                       " characters, the first " +
+                       (typed.empty() ? std::string("none")
+                                      : std::to_string(static_cast<unsigned>(typed.front()))));
+    }
+    CHECK_SAYS(window.CheckedPlaces().empty(), "a typed character chose an option");
+}
+
+} // namespace
+
+int main() {
+    if (!Application->Initialize())
+        return 1;
+    return Checks().RunAll({
+        {"arrows, Home and End move among options in screen order and choose",
+         KeysMoveAmongOptionsInScreenOrder},
+        {"the arrows pass over a disabled option", KeysPassOverDisabledOptions},
+        {"a typed character reaches the window whole", TypedCharactersArriveWhole},
+    });
+}

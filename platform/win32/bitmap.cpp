@@ -146,8 +146,6 @@ TCanvas* TBitmap::Canvas() {
                       native_->maskPixels);
         native_->dc = CreateCompatibleDC(nullptr);
         native_->previous = SelectObject(native_->dc, native_->handle);
-        if (native_->seeThrough)
-            ScaleDrawing(native_->dc);
         native_->canvas->dc = native_->dc;
     }
     return canvas_.get();

@@ -5,9 +5,12 @@
 #include "platform/bitmap.h"
 #include "platform/exception.h"
 #include "platform/win32/native.h"
+#include "platform/win32/smooth_text.h"
+#include "platform/win32/wide_stroke.h"
 
 #include <climits>
 #include <map>
+#include <numbers>
 #include <tuple>
 #include <vector>
 
@@ -43,33 +46,33 @@ private:
     bool owned_;
 };
 
-// A wide line ends flat at its end points, where GDI's plain wide pen would
-// round it off a half width beyond them.
+// A one-pixel pen stays one screen pixel at every scale, so that an outline
+// lies on its box's edge pixels. Wider pens are filled by FillWideArc.
 HPEN MakePen(const TPen& pen) {
-    if (pen.Width <= 1)
-        return CreatePen(PS_SOLID, pen.Width, NativeColor(pen.Color));
-    const LOGBRUSH brush = {BS_SOLID, NativeColor(pen.Color), 0};
-    return ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT | PS_JOIN_MITER, pen.Width, &brush,
-                        0, nullptr);
+    return CreatePen(PS_SOLID, 1, NativeColor(pen.Color));
 }
 
-// Text is measured where it will be drawn, or else on the screen at the
-// layer's scale.
+// The layer's box on the screen: each edge at its scaled place.
+RECT ScreenBox(int left, int top, int right, int bottom) {
+    return {Scaled(left), Scaled(top), Scaled(right), Scaled(bottom)};
+}
+
+// The window's font; a picture not yet drawn on a window has the desktop's.
+HGDIOBJ CanvasFont(const TCanvas::Native& canvas) {
+    return canvas.font ? static_cast<HGDIOBJ>(canvas.font) : GetStockObject(DEFAULT_GUI_FONT);
+}
+
+// Text is measured where it will be drawn, or else on the screen, in the
+// canvas's font: the window's, made at the screen's scale.
 template <class Measure> auto MeasureText(const TCanvas::Native& canvas, Measure measure) {
-    if (canvas.dc) {
-        Selected font(canvas.dc, canvas.font ? canvas.font : GetCurrentObject(canvas.dc, OBJ_FONT),
-                      false);
-        return measure(canvas.dc);
-    }
-    const HDC screen = GetDC(nullptr);
-    const int saved = SaveDC(screen);
-    ScaleDrawing(screen);
+    const bool drawing = canvas.dc != nullptr;
+    const HDC dc = drawing ? canvas.dc : GetDC(nullptr);
     auto result = [&] {
-        Selected font(screen, canvas.font ? canvas.font : GetStockObject(DEFAULT_GUI_FONT), false);
-        return measure(screen);
+        Selected font(dc, CanvasFont(canvas), false);
+        return measure(dc);
     }();
-    RestoreDC(screen, saved);
-    ReleaseDC(nullptr, screen);
+    if (!drawing)
+        ReleaseDC(nullptr, dc);
     return result;
 }
 
@@ -109,6 +112,26 @@ HBITMAP KeyedCopy(HDC dc, const TBitmap::Native& picture, COLORREF key, COLORREF
     return copy;
 }
 
+// Copies part of a picture into a box of the screen. A picture enlarged by
+// a whole factor keeps its pixels square; by any other factor, each screen
+// pixel takes the average of the picture's pixels under it, so that lines
+// keep an even weight instead of alternating between one and two pixels.
+void StretchPicture(HDC dc, const RECT& to, HDC source, const RECT& from) {
+    const int width = to.right - to.left;
+    const int height = to.bottom - to.top;
+    const int fromWidth = from.right - from.left;
+    const int fromHeight = from.bottom - from.top;
+    const bool whole =
+        fromWidth > 0 && fromHeight > 0 && width % fromWidth == 0 && height % fromHeight == 0;
+    const int previousMode = SetStretchBltMode(dc, whole ? COLORONCOLOR : HALFTONE);
+    POINT previousOrigin = {};
+    SetBrushOrgEx(dc, 0, 0, &previousOrigin);
+    StretchBlt(dc, to.left, to.top, width, height, source, from.left, from.top, fromWidth,
+               fromHeight, SRCCOPY);
+    SetBrushOrgEx(dc, previousOrigin.x, previousOrigin.y, nullptr);
+    SetStretchBltMode(dc, previousMode);
+}
+
 } // namespace
 
 TCanvas::TCanvas() : native_(std::make_unique<Native>()) {}
@@ -117,57 +140,47 @@ TCanvas::~TCanvas() = default;
 void TCanvas::Arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
                   int endY) {
     const HDC dc = Context(*this);
+    if (Pen.Width > 1) {
+        const double start = RayAngle(left, top, right, bottom, startX, startY);
+        double sweep = RayAngle(left, top, right, bottom, endX, endY) - start;
+        while (sweep <= 0)
+            sweep += 2 * std::numbers::pi;
+        FillWideArc(dc, {left, top, right, bottom, start, sweep, Pen.Width}, ScreenScale(),
+                    NativeColor(Pen.Color));
+        return;
+    }
     Selected pen(dc, MakePen(Pen));
     SetArcDirection(dc, AD_COUNTERCLOCKWISE);
-    ::Arc(dc, left, top, right, bottom, startX, startY, endX, endY);
+    const RECT box = ScreenBox(left, top, right, bottom);
+    ::Arc(dc, box.left, box.top, box.right, box.bottom, Scaled(startX), Scaled(startY),
+          Scaled(endX), Scaled(endY));
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
     const HDC dc = Context(*this);
     Selected pen(dc, MakePen(Pen));
     Selected brush(dc, CreateSolidBrush(NativeColor(Brush.Color)));
-    ::Ellipse(dc, left, top, right, bottom);
+    const RECT box = ScreenBox(left, top, right, bottom);
+    ::Ellipse(dc, box.left, box.top, box.right, box.bottom);
 }
 
 void TCanvas::TextOut(int x, int y, const String& text) {
     const HDC dc = Context(*this);
-    const std::wstring wide = Wide(text);
-    const int length = static_cast<int>(wide.size());
-    Selected font(dc, native_->font ? native_->font : GetCurrentObject(dc, OBJ_FONT), false);
-    // Each letter goes where the measure put it, so that the glyphs stay in
-    // the cell that TextWidth reports; some GDIs advance drawn glyphs
-    // differently from their own measures.
-    std::vector<int> ends(wide.size());
-    SIZE cell = {};
-    int fitted = 0;
-    GetTextExtentExPointW(dc, wide.c_str(), length, INT_MAX, &fitted, ends.data(), &cell);
-    std::vector<int> advances(wide.size());
-    for (std::size_t i = 0; i < wide.size(); ++i)
-        advances[i] = ends[i] - (i ? ends[i - 1] : 0);
-    TEXTMETRICW metrics = {};
-    GetTextMetricsW(dc, &metrics);
-    const RECT cellBox = {x, y, x + cell.cx, y + metrics.tmHeight};
-    SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    SetTextColor(dc, NativeColor(Font.Color));
-    SetBkColor(dc, NativeColor(Brush.Color));
-    ExtTextOutW(dc, x, y, ETO_OPAQUE, &cellBox, wide.c_str(), static_cast<UINT>(length),
-                advances.data());
+    Selected font(dc, CanvasFont(*native_), false);
+    DrawSmoothText(dc, Scaled(x), Scaled(y), Wide(text), NativeColor(Font.Color),
+                   NativeColor(Brush.Color));
 }
 
 int TCanvas::TextWidth(const String& text) const {
     const std::wstring wide = Wide(text);
-    return MeasureText(*native_, [&wide](HDC dc) {
-        SIZE size = {};
-        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-        return static_cast<int>(size.cx);
-    });
+    return MeasureText(*native_, [&wide](HDC dc) { return Unscaled(SmoothTextSize(dc, wide).cx); });
 }
 
 int TCanvas::TextHeight(const String&) const {
     return MeasureText(*native_, [](HDC dc) {
         TEXTMETRICW metrics = {};
         GetTextMetricsW(dc, &metrics);
-        return static_cast<int>(metrics.tmHeight);
+        return Unscaled(static_cast<int>(metrics.tmHeight));
     });
 }
 
@@ -179,17 +192,17 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
     GetObjectW(picture.handle, sizeof(size), &size);
     const HDC source = CreateCompatibleDC(dc);
     const HGDIOBJ previous = SelectObject(source, picture.handle);
-    // The picture is in screen pixels, the target in the layer's.
+    const int left = Scaled(x);
+    const int top = Scaled(y);
+    // A see-through picture is drawn at the screen's resolution already.
     if (picture.seeThrough) {
         const HGDIOBJ picturePixels = SelectObject(source, picture.mask);
-        StretchBlt(dc, x, y, bitmap.Width(), bitmap.Height(), source, 0, 0, size.bmWidth,
-                   size.bmHeight, SRCAND);
+        BitBlt(dc, left, top, size.bmWidth, size.bmHeight, source, 0, 0, SRCAND);
         SelectObject(source, picturePixels);
-        StretchBlt(dc, x, y, bitmap.Width(), bitmap.Height(), source, 0, 0, size.bmWidth,
-                   size.bmHeight, SRCPAINT);
+        BitBlt(dc, left, top, size.bmWidth, size.bmHeight, source, 0, 0, SRCPAINT);
     } else {
-        StretchBlt(dc, x, y, bitmap.Width(), bitmap.Height(), source, 0, 0, size.bmWidth,
-                   size.bmHeight, SRCCOPY);
+        const RECT box = ScreenBox(x, y, x + bitmap.Width(), y + bitmap.Height());
+        StretchPicture(dc, box, source, {0, 0, size.bmWidth, size.bmHeight});
     }
     SelectObject(source, previous);
     DeleteDC(source);
@@ -203,8 +216,9 @@ void TCanvas::BrushCopy(const TRect& destination, const TBitmap& bitmap, const T
     const HBITMAP copy = KeyedCopy(dc, picture, NativeColor(keyColor), NativeColor(Brush.Color));
     const HDC copyContext = CreateCompatibleDC(dc);
     const HGDIOBJ previous = SelectObject(copyContext, copy);
-    StretchBlt(dc, destination.Left, destination.Top, destination.Width(), destination.Height(),
-               copyContext, source.Left, source.Top, source.Width(), source.Height(), SRCCOPY);
+    StretchPicture(
+        dc, ScreenBox(destination.Left, destination.Top, destination.Right, destination.Bottom),
+        copyContext, {source.Left, source.Top, source.Right, source.Bottom});
     SelectObject(copyContext, previous);
     DeleteDC(copyContext);
     if (!picture.builtIn)
@@ -212,5 +226,5 @@ void TCanvas::BrushCopy(const TRect& destination, const TBitmap& bitmap, const T
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
-    return GetPixel(Context(*this), x, y);
+    return GetPixel(Context(*this), Scaled(x), Scaled(y));
 }

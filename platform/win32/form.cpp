@@ -37,12 +37,11 @@ void Paint(HWND window, TForm& form) {
     const HDC dc = BeginPaint(window, &paint);
     // Windows has erased the background with the window colour already.
     TCanvas::Native& canvas = form.Canvas()->NativeData();
-    const int saved = SaveDC(dc);
-    ScaleDrawing(dc);
+    // The canvas scales the layer's coordinates itself, in the one step that
+    // scales the font too.
     canvas.dc = dc;
     const std::optional<String> failure = RunHandler(form.OnPaint, &form);
     canvas.dc = nullptr;
-    RestoreDC(dc, saved);
     EndPaint(window, &paint);
     // An error box opened inside a paint would paint over itself, so it waits.
     if (failure) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/label.h"
 
+#include "platform/win32/label_text.h"
 #include "platform/win32/native.h"
 #include "platform/win32/window_text.h"
 
@@ -33,6 +34,7 @@ void SetLabelStyle(HWND label, TAlignment alignment, bool wordWrap) {
 TLabel::TLabel(TForm* form)
     : TControl(form, std::make_unique<Native>(
                          CreateControlWindow(*form, L"STATIC", LabelStyle(taLeftJustify, false)))) {
+    DrawLabelTextItself(NativeWindow(*this));
 }
 
 String TLabel::Caption() const {
@@ -61,21 +63,17 @@ void TLabel::FitText() {
     const HWND label = NativeWindow(*this);
     const RECT box = {Scaled(givenBox_.Left), Scaled(givenBox_.Top), Scaled(givenBox_.Right),
                       Scaled(givenBox_.Bottom)};
-    // Measured as the static control draws: same font, same line breaking.
-    RECT needed = {0, 0, wordWrap_ ? box.right - box.left : 0, 0};
+    // Measured as the label draws: same font, same line breaking.
     const HDC dc = GetDC(label);
     const HGDIOBJ previous =
         SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
-    const std::wstring text = Wide(Caption());
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
-              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS |
-                  (wordWrap_ ? DT_WORDBREAK : DT_SINGLELINE));
+    const SIZE needed =
+        LabelTextSize(dc, LabelLines(dc, Wide(Caption()), wordWrap_ ? box.right - box.left : 0));
     SelectObject(dc, previous);
     ReleaseDC(label, dc);
 
     // A right-justified label keeps its right edge where it was given.
-    const int width = wordWrap_ ? box.right - box.left : needed.right;
+    const int width = wordWrap_ ? box.right - box.left : needed.cx;
     const int left = wordWrap_ || alignment_ != taRightJustify ? box.left : box.right - width;
-    SetWindowPos(label, nullptr, left, box.top, width, needed.bottom,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(label, nullptr, left, box.top, width, needed.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -39,13 +39,8 @@ int Unscaled(int pixels) {
     return MulDiv(pixels, USER_DEFAULT_SCREEN_DPI, ScreenDpi());
 }
 
-void ScaleDrawing(HDC dc) {
-    if (ScreenDpi() == USER_DEFAULT_SCREEN_DPI)
-        return;
-    const auto scale = static_cast<FLOAT>(ScreenDpi()) / USER_DEFAULT_SCREEN_DPI;
-    const XFORM transform = {scale, 0, 0, scale, 0, 0};
-    SetGraphicsMode(dc, GM_ADVANCED);
-    SetWorldTransform(dc, &transform);
+double ScreenScale() {
+    return static_cast<double>(ScreenDpi()) / USER_DEFAULT_SCREEN_DPI;
 }
 
 COLORREF NativeColor(TColor color) {

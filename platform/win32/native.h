@@ -131,8 +131,8 @@ String Narrow(const wchar_t* text, int length);
 int ScreenDpi();
 int Scaled(int pixels);
 int Unscaled(int pixels);
-// Draws in layer coordinates on a context of screen pixels.
-void ScaleDrawing(HDC dc);
+// Screen pixels per layer pixel, for what is placed finer than a pixel.
+double ScreenScale();
 
 // An RGB colour as it is, a system colour from the desktop's settings.
 COLORREF NativeColor(TColor color);

@@ -17,6 +17,7 @@
 #include "platform/string_table.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -279,6 +280,84 @@ void CentredWindowStaysOnTheWorkArea() {
     }
 }
 
+// Wide arcs: the band's rules. Arcs of one box that meet on a ray share it,
+// with no pixel between them left out, and a run of arcs ends on its outer
+// rays, not a pixel past them.
+constexpr int RingCentre = 10;
+constexpr int RingRadius = 100;
+constexpr TColor RingColours[] = {clRed, clYellow, clGreen};
+
+bool IsRingColour(TColor pixel) {
+    return pixel == clRed || pixel == clYellow || pixel == clGreen;
+}
+
+// The point of the ring's middle circle at the angle, counter-clockwise on
+// the screen from straight down, as the product places the band's ends.
+TPoint RingPoint(double angle) {
+    return {static_cast<int>(RingCentre + RingRadius * std::sin(angle)),
+            static_cast<int>(RingCentre + RingRadius * std::cos(angle))};
+}
+
+// A quarter ring from straight below the centre to straight right of it, in
+// three colours, made of two-pixel arcs on circles one pixel apart.
+void DrawRing(TCanvas& canvas) {
+    constexpr double Quarter = 1.5707963267948966;
+    const TPoint ends[] = {RingPoint(0), RingPoint(Quarter * 0.3), RingPoint(Quarter * 0.7),
+                           RingPoint(Quarter)};
+    canvas.Pen.Width = 2;
+    for (int radius = RingRadius - 5; radius <= RingRadius + 5; ++radius)
+        for (std::size_t i = 0; i < std::size(RingColours); ++i) {
+            canvas.Pen.Color = RingColours[i];
+            canvas.Arc(RingCentre - radius, RingCentre - radius, RingCentre + radius,
+                       RingCentre + radius, ends[i].X, ends[i].Y, ends[i + 1].X, ends[i + 1].Y);
+        }
+    canvas.Pen.Width = 1;
+}
+
+void WideArcsShareTheirSeams() {
+    Drawing drawing(120, 120);
+    TCanvas& canvas = *drawing.canvas;
+    DrawRing(canvas);
+    // Inside the ring, away from its edges, every pixel is one of its colours.
+    int holes = 0;
+    for (int y = RingCentre; y < 120; ++y)
+        for (int x = RingCentre; x < 120; ++x) {
+            const double distance = std::hypot(x + 0.5 - RingCentre, y + 0.5 - RingCentre);
+            if (distance < RingRadius - 3 || distance > RingRadius + 3 || x < RingCentre + 3 ||
+                y < RingCentre + 3)
+                continue;
+            if (!IsRingColour(canvas.Pixel(x, y)) && ++holes <= 3)
+                CHECK_SAYS(false, "a pixel of the ring left out at " + std::to_string(x) + "," +
+                                      std::to_string(y) + ": " + Hex(canvas.Pixel(x, y)));
+        }
+    CHECK_SAYS(holes == 0, std::to_string(holes) + " pixels of the ring left out at its seams");
+}
+
+void WideArcsEndOnTheirRays() {
+    Drawing drawing(120, 120);
+    TCanvas& canvas = *drawing.canvas;
+    DrawRing(canvas);
+    // The ray of the start runs down the centre's column; that of the end
+    // along its row. Nothing is drawn a column left of the one or a row above
+    // the other.
+    int pastStart = 0;
+    int pastEnd = 0;
+    for (int i = RingCentre + RingRadius - 8; i < 120; ++i) {
+        pastStart += IsRingColour(canvas.Pixel(RingCentre - 2, i));
+        pastEnd += IsRingColour(canvas.Pixel(i, RingCentre - 2));
+    }
+    CHECK_SAYS(pastStart == 0, std::to_string(pastStart) + " pixels left of the start's ray");
+    CHECK_SAYS(pastEnd == 0, std::to_string(pastEnd) + " pixels above the end's ray");
+    // And it reaches them: the column and row of the centre are drawn on.
+    int onStart = 0;
+    int onEnd = 0;
+    for (int i = RingCentre + RingRadius - 4; i < RingCentre + RingRadius + 4; ++i) {
+        onStart += IsRingColour(canvas.Pixel(RingCentre, i));
+        onEnd += IsRingColour(canvas.Pixel(i, RingCentre));
+    }
+    CHECK_SAYS(onStart > 0 && onEnd > 0, "the ring stops short of its rays");
+}
+
 // A window's drawing surface reads back what its paint handler has drawn.
 void WindowCanvasReadsBackItsPixels() {
     TForm form(nullptr);
@@ -324,5 +403,8 @@ int main() {
         {"a window centred on the desktop keeps its top-left on the work area",
          CentredWindowStaysOnTheWorkArea},
         {"a window's drawing surface reads back its pixels", WindowCanvasReadsBackItsPixels},
+        // Wide arcs.
+        {"wide arcs that meet on a ray share it without a gap", WideArcsShareTheirSeams},
+        {"wide arcs end on their rays", WideArcsEndOnTheirRays},
     });
 }

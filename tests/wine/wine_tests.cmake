@@ -58,3 +58,10 @@ add_test(NAME test_wine_installer
     COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/installer_test.sh ${KVORNEL_WINDOWS_64}
             ${KVORNEL_WINDOWS_BUILD_DIR}/i686)
 set_tests_properties(test_wine_installer PROPERTIES TIMEOUT 600 RESOURCE_LOCK wine_prefix)
+
+# The program at 100, 125, 150 and 200 % display scale, on a prefix of its own
+# whose resolution the test changes between runs.
+add_test(NAME test_wine_display_scales COMMAND ${KVORNEL_WINE_SCRIPTS}/display_scales.sh
+    ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix-scales ${KVORNEL_WINDOWS_64}/kvornel.exe
+    ${PROJECT_SOURCE_DIR}/resources/strings.txt)
+set_tests_properties(test_wine_display_scales PROPERTIES TIMEOUT 900 RESOURCE_LOCK wine_prefix)

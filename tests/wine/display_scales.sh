@@ -1,0 +1,301 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows program under Wine at the display scales Windows offers most:
+# 100, 125, 150 and 200 % (96, 120, 144 and 192 dots per inch). At each, read
+# back from screenshots: the window's size; every text's ink inside its box;
+# the disc's outline exactly on its scaled box for the scores 120 and 60; the
+# score's text inside its disc; the legend's cells clear of the band; and the
+# band itself solid from end to end on 1,201 rays, with no pixel past the rays
+# of 0 and 120 points.
+#
+# Wine reads the resolution from LogPixels under HKCU\Control Panel\Desktop,
+# or else under the current hardware profile's Software\Fonts; both are set,
+# and the server restarted, before each run.
+#
+# Usage: display_scales.sh <new-wine-prefix> <kvornel.exe> <strings.txt>
+set -u
+prefix=$1
+program=$2
+strings=$3
+here=$(dirname "$0")
+source "$here/../app/x_session.sh"
+source "$here/wine_session.sh"
+"$here/make_prefix.sh" "$prefix" >/dev/null 2>&1 || { echo "FAIL: no Wine prefix"; exit 1; }
+use_wine_prefix "$prefix"
+start_x_session
+shots=$(mktemp -d)
+trap 'stop_x_session; rm -rf "$shots"' EXIT
+
+passes=0
+failures=0
+pass() { echo "PASS: $*"; passes=$((passes + 1)); }
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+key=$(awk -F'\t' '$1 == 10100 {print $2}' "$strings")
+[[ ${#key} == 30 ]] || { echo "FAIL: no scoring key in $strings"; exit 1; }
+
+set_dpi() {
+    local dpi=$1 place
+    for place in 'HKCU\Control Panel\Desktop' \
+        'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
+        "$WINE" reg add "$place" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    done
+    "$WINESERVER" -k 2>/dev/null
+    "$WINESERVER" -w
+}
+
+# Layer pixels to screen pixels, rounded as the program rounds (MulDiv).
+scaled() { echo $((($1 * dpi * 2 + 96) / 192)); }
+
+# The screenshot's pixels as lines "x y RRGGBB", for awk.
+pixels() {
+    convert "$1" -depth 8 txt:- | sed -n 's/^\([0-9]*\),\([0-9]*\): .*#\([0-9A-F]\{6\}\).*/\1 \2 \3/p'
+}
+
+# A screenshot once the window has stopped changing, and its pixel table.
+settled_shot() {
+    local shot=$1 previous="$shots/previous.png"
+    import -window "$WINDOW" "$previous"
+    for _ in $(seq 50); do
+        sleep 0.1
+        import -window "$WINDOW" "$shot"
+        cmp -s "$shot" "$previous" && break
+        cp "$shot" "$previous"
+    done
+    pixels "$shot" >"$shot.txt"
+}
+
+click_layer() { xdotool mousemove --window "$WINDOW" "$(scaled "$1")" "$(scaled "$2")" click 1; }
+# "Начать" or "Дальше", then up to five seconds for the window to change.
+press_next() {
+    local before="$shots/before.png" after="$shots/after.png"
+    import -window "$WINDOW" "$before"
+    click_layer 150 180
+    for _ in $(seq 50); do
+        import -window "$WINDOW" "$after"
+        cmp -s "$before" "$after" || return 0
+        sleep 0.1
+    done
+    echo "note: \"Дальше\" changed nothing on the screen"
+}
+# Up to twenty seconds for the result: the legend's top cell painted red.
+wait_for_result() {
+    local poll="$shots/poll.png"
+    for _ in $(seq 200); do
+        import -window "$WINDOW" "$poll"
+        [[ $(convert "$poll" -format "%[hex:u.p{$(scaled 21),$(scaled 16)}]" info: | tail -c 6) == \
+            FF0000 ]] && return
+        sleep 0.1
+    done
+    echo "note: the result was not painted"
+}
+option_y() { echo $((80 + (5 - $1) * 16 + 8)); }
+
+# The last column with ink (dark pixels, smoothing's light edges aside) in
+# the rows [top, bottom) and the columns [left, right); -1 if none.
+last_ink() {
+    awk -v t="$2" -v b="$3" -v l="$4" -v r="$5" '
+        function digit(at) { return index("0123456789ABCDEF", substr($3, at, 1)) - 1 }
+        function channel(at) { return digit(at) * 16 + digit(at + 1) }
+        $2 >= t && $2 < b && $1 >= l && $1 < r {
+            red = channel(1); green = channel(3); blue = channel(5)
+            grey = red - green < 40 && green - red < 40 && green - blue < 40 && blue - green < 40
+            if (grey && red < 160 && $1 > last) last = $1
+        }
+        BEGIN { last = -1 } END { print last }' "$1"
+}
+
+# A text's ink must end before its box's last column: ink in that column is
+# a letter cut by the box or touching it.
+check_ink() {
+    local table=$1 what=$2 left=$3 top=$4 right=$5 bottom=$6 reach=$7 ink
+    ink=$(last_ink "$table" "$(scaled "$top")" "$(scaled "$bottom")" "$(scaled "$left")" \
+        "$(scaled "$reach")")
+    if [[ ! "$ink" =~ ^-?[0-9]+$ ]]; then
+        fail "$dpi dpi: $what could not be read from the screenshot"
+    elif ((ink < 0)); then
+        fail "$dpi dpi: no text found in $what"
+    elif ((ink < $(scaled "$right") - 1)); then
+        pass "$dpi dpi: $what ends at column $ink, inside its box (right edge $(scaled "$right"))"
+    else
+        fail "$dpi dpi: $what ends at column $ink, its box at $(scaled "$right")"
+    fi
+}
+
+# The disc of the score: its outline on each side of its box, scaled, and
+# nothing black or white just outside; the score's text inside it.
+marker_box() {
+    awk -v s="$1" 'BEGIN { a = s * 0.013089969389957472
+        x = 57 + int(200 * sin(a)); y = 12 + int(200 * cos(a))
+        print x - 11, y - 11, x + 12, y + 12 }'
+}
+check_disc() {
+    local table=$1 score=$2 left top right bottom
+    read -r left top right bottom < <(marker_box "$score")
+    local l t r b
+    l=$(scaled "$left") t=$(scaled "$top") r=$(scaled "$right") b=$(scaled "$bottom")
+    local found
+    # For each side: black on the edge line within the box, and none on the
+    # line just outside it; both looked for along the box's length.
+    found=$(awk -v l="$l" -v t="$t" -v r="$r" -v b="$b" '
+        $1 >= l - 1 && $1 <= r && $2 >= t - 1 && $2 <= b && $3 == "000000" {
+            if ($1 == l && $2 >= t && $2 < b) el = 1
+            if ($1 == l - 1) ol = 1
+            if ($1 == r - 1 && $2 >= t && $2 < b) er = 1
+            if ($1 == r) or = 1
+            if ($2 == t && $1 >= l && $1 < r) et = 1
+            if ($2 == t - 1) ot = 1
+            if ($2 == b - 1 && $1 >= l && $1 < r) eb = 1
+            if ($2 == b) ob = 1
+        }
+        END { print el + 0 "" ol + 0 " " er + 0 "" or + 0 " " et + 0 "" ot + 0 " " eb + 0 "" ob + 0 }' "$table")
+    [[ "$found" == "10 10 10 10" ]] &&
+        pass "$dpi dpi: the disc of $score points lies exactly on $l,$t..$r,$b" ||
+        fail "$dpi dpi: the disc of $score points on $l,$t..$r,$b: edge/outside black on left right top bottom: $found"
+    # Around the box, as far as a wider text or cell could reach, nothing is
+    # black or white: the text and its white cell stay inside the outline.
+    local spill
+    spill=$(awk -v l="$l" -v t="$t" -v r="$r" -v b="$b" -v m="$(scaled 8)" '
+        $1 >= l - m && $1 < r + m && $2 >= t && $2 < b && ($1 < l || $1 >= r) &&
+            ($3 == "000000" || $3 == "FFFFFF") { n++ }
+        END { print n + 0 }' "$table")
+    [[ "$spill" == 0 ]] && pass "$dpi dpi: the score $score stays inside its disc" ||
+        fail "$dpi dpi: $spill black or white pixels beside the disc of $score"
+}
+
+# The legend's cells end before the band begins on their rows.
+check_legend() {
+    local table=$1 y colour gap
+    for y in 10 30 50 70 90; do
+        read -r colour gap < <(awk -v row="$(scaled $((y + 6)))" -v from="$(scaled 21)" '
+            $2 == row { c[$1] = $3 }
+            END {
+                cell = c[from]
+                for (x = from; c[x] == cell; x++) ;
+                # Background must follow the cell before the band colours do.
+                print cell, (c[x] == "FF0000" || c[x] == "FFFF00" || c[x] == "008000") ? 0 : 1
+            }' "$table")
+        [[ "$gap" == 1 ]] && pass "$dpi dpi: the legend cell at $y ($colour) ends clear of the band" ||
+            fail "$dpi dpi: the legend cell at $y ($colour) runs into the band"
+    done
+}
+
+# The band along 1,201 rays, a tenth of a point apart: one unbroken run of
+# band colours crossing the band on every ray away from the disc, and no
+# band pixel past the rays of 0 and 120 points. Each of the 24 copies of the
+# scale circle that make up the band ends on the ray from its own centre
+# through the scale's end point; a pixel is past an end when its centre lies
+# outside every copy's ray by more than a tenth of a pixel.
+check_band() {
+    local table=$1 score=$2 result
+    result=$(awk -v s="$dpi" -v score="$score" '
+        # How far the point (layer pixels) lies inside the end of the copy
+        # moved by m, whose outline is centred half a pixel up-left of its box
+        # centre: the end through (ex, ey), inside on the side of sign.
+        function inside(x, y, m, ex, ey, sign,    dx, dy) {
+            dx = ex - (57 + m); dy = ey - (12 + m)
+            return sign * (dx * (y - (11.5 + m)) - dy * (x - (56.5 + m))) / sqrt(dx * dx + dy * dy)
+        }
+        function past(x, y, ex, ey, sign,    m, best, d) {
+            best = -1000
+            for (m = -11; m <= 12; m++) { d = inside(x, y, m, ex, ey, sign); if (d > best) best = d }
+            return best < -0.1
+        }
+        { c[$1 " " $2] = $3 }
+        $3 == "FF0000" || $3 == "FFFF00" || $3 == "008000" {
+            k = s / 96; x = ($1 + 0.5) / k; y = ($2 + 0.5) / k
+            if (y > 150 && x < 90 && past(x, y, 57, 212, -1)) past0++
+            if (x > 220 && y < 40 && past(x, y, 257, 12, 1)) past120++
+        }
+        END {
+            k = s / 96
+            for (i = 0; i <= 1200; i++) {
+                # The rays of the ends run along the edge of the band; they are
+                # looked at a fiftieth of a point inside it.
+                p = i == 0 ? 0.02 : i == 1200 ? 119.98 : i / 10
+                if (p > score - 9 && p < score + 9) continue
+                a = p * 0.013089969389957472
+                marks = ""; previous = ""
+                for (r = 180; r <= 222; r += 0.25) {
+                    key = int((57 + r * sin(a)) * k) " " int((12 + r * cos(a)) * k)
+                    if (key == previous) continue
+                    previous = key
+                    v = c[key]
+                    marks = marks ((v == "FF0000" || v == "FFFF00" || v == "008000") ? 1 : 0)
+                }
+                sub(/^0+/, "", marks); sub(/0+$/, "", marks)
+                if (marks ~ /0/) { broken++; if (broken <= 3) where = where " " p }
+            }
+            print broken + 0, past0 + 0, past120 + 0, where
+        }' "$table")
+    local broken past0 past120 where
+    read -r broken past0 past120 where <<<"$result"
+    [[ "$broken" == 0 ]] && pass "$dpi dpi: the band is unbroken on every ray" ||
+        fail "$dpi dpi: the band is broken on $broken rays (at$where points)"
+    [[ "$past0" == 0 && "$past120" == 0 ]] &&
+        pass "$dpi dpi: the band ends on the rays of 0 and 120 points" ||
+        fail "$dpi dpi: $past0 band pixels past the ray of 0 points, $past120 past 120"
+}
+
+run_at() {
+    dpi=$1
+    set_dpi "$dpi"
+    start_program "$WINE" "$program"
+    local size
+    size=$(xwininfo -id "$WINDOW" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+    [[ "$size" == "$(scaled 311)x$(scaled 237)" ]] && pass "$dpi dpi: client area $size" ||
+        fail "$dpi dpi: client area $size, not $(scaled 311)x$(scaled 237)"
+
+    local shot="$shots/intro-$dpi.png"
+    settled_shot "$shot"
+    check_ink "$shot.txt" "the intro" 8 8 285 73 296
+    check_ink "$shot.txt" "the intro's last lines" 8 200 280 237 296
+
+    # Answers that make the highest score, 120; the statements the cut letters
+    # were seen on, and the counter from 9 down, are looked at on the way.
+    local n answer
+    press_next
+    for ((n = 0; n < 30; n++)); do
+        case $((n + 1)) in 1 | 4 | 21 | 22 | 25 | 27 | 30)
+            shot="$shots/statement-$((n + 1))-$dpi.png"
+            settled_shot "$shot"
+            check_ink "$shot.txt" "statement $((n + 1))" 8 8 285 73 296
+            check_ink "$shot.txt" "the counter at statement $((n + 1))" 8 200 280 237 296
+            ;;
+        esac
+        [[ ${key:n:1} == + ]] && answer=5 || answer=1
+        click_layer 200 "$(option_y "$answer")"
+        if ((n < 29)); then press_next; else click_layer 150 180; fi
+    done
+    wait_for_result
+    shot="$shots/result-120-$dpi.png"
+    settled_shot "$shot"
+    check_disc "$shot.txt" 120
+    check_legend "$shot.txt"
+    check_ink "$shot.txt" "\"чем выше, тем вы увереннее.\"" 158 205 311 220 311
+    xdotool key alt+F4
+    wait_for_exit
+
+    # Every answer 3: 60 points, the seams and both ends of the band in sight.
+    start_program "$WINE" "$program"
+    press_next
+    for ((n = 0; n < 30; n++)); do
+        click_layer 200 "$(option_y 3)"
+        click_layer 150 180
+    done
+    wait_for_result
+    shot="$shots/result-60-$dpi.png"
+    settled_shot "$shot"
+    check_disc "$shot.txt" 60
+    check_band "$shot.txt" 60
+    xdotool key alt+F4
+    wait_for_exit
+}
+
+for dpi in 96 120 144 192; do
+    run_at "$dpi"
+done
+
+echo "$passes passed, $failures failed"
+exit $((failures > 0))

@@ -42,8 +42,8 @@ std::optional<std::string> UnreachableWaylandDisplay() {
     const std::string display = Setting("WAYLAND_DISPLAY");
     // Qt tries Wayland first only where it is asked to or chooses itself, and
     // falls back to an X display if there is one.
-    const bool triesWaylandAlone = platform.rfind("wayland", 0) == 0 ||
-                                   (platform.empty() && Setting("DISPLAY").empty());
+    const bool triesWaylandAlone =
+        platform.rfind("wayland", 0) == 0 || (platform.empty() && Setting("DISPLAY").empty());
     if (display.empty() || !triesWaylandAlone)
         return std::nullopt;
     const std::string runtime = Setting("XDG_RUNTIME_DIR");

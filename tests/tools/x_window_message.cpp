@@ -62,7 +62,7 @@ bool WaitForPingAnswer(xcb_connection_t* connection, xcb_window_t window, xcb_at
     pollfd descriptor{xcb_get_file_descriptor(connection), POLLIN, 0};
     for (;;) {
         while (const std::unique_ptr<xcb_generic_event_t, FreeReply> event{
-                   xcb_poll_for_event(connection)}) {
+            xcb_poll_for_event(connection)}) {
             if ((event->response_type & 0x7F) != XCB_CLIENT_MESSAGE)
                 continue;
             const auto* answer = reinterpret_cast<const xcb_client_message_event_t*>(event.get());

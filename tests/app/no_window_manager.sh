@@ -85,9 +85,9 @@ windows=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | wc -l)
 ((windows == 1)) && pass "no box opened: the program shows its one window" ||
     fail "the program shows $windows windows: $(for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID"); do
         printf '"%s" ' "$(xdotool getwindowname "$id")"; done)"
-# A box the keys had opened would hold every close request back. Qt can miss
-# a request that comes soon after the window was mapped, so it is asked once
-# a second, for twenty seconds at most.
+# A box the keys had opened would hold every close request back. Without a
+# window manager a first request now and then has no effect while a second
+# closes the window, so it is asked once a second, for twenty seconds at most.
 EXIT_CODE=running
 for request in $(seq 20); do
     "$window_message" close "$WINDOW"

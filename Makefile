@@ -21,11 +21,14 @@ build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKVORNEL_BUILD_TESTS=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The in-process suites, the layer's rules among them, under AddressSanitizer
+# and UndefinedBehaviorSanitizer: they drive all of the program's and the
+# layer's code. The runs of the real binary in X, Wayland and Orca check what
+# is seen and heard, which the plain build has checked already.
 sanitize: deps
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKVORNEL_SANITIZE=ON -DKVORNEL_BUILD_TESTS=ON -DKVORNEL_WINDOWS_TESTS=OFF
 	cmake --build build-sanitize -j $(JOBS)
-	cd build-sanitize && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j $(JOBS)
+	cd build-sanitize && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j $(JOBS) -L in_process
 
 # Pictures of the intro, a question and the result, rendered offscreen.
 screenshots: build
@@ -55,11 +58,15 @@ bench: deps windows
 	bench/windows/run.sh $(WINDOWS_DIR)/x86_64
 
 # The native Windows program, cross-built for 64 and 32 bits, each with its
-# installer and portable archive. The Linux build's tests run it under Wine.
+# installer and portable archive. The Linux build's tests run the 64-bit one
+# and its test programs under Wine; a 32-bit program cannot run here, so its
+# build has no test programs.
 WINDOWS_DIR ?= $(BUILD_DIR)/windows
 windows: deps
-	for arch in x86_64 i686; do \
-	    cmake -S . -B $(WINDOWS_DIR)/$$arch --toolchain cmake/mingw-w64-$$arch.cmake -DCMAKE_BUILD_TYPE=Release && \
+	for arch_and_tests in x86_64:ON i686:OFF; do \
+	    arch=$${arch_and_tests%:*}; \
+	    cmake -S . -B $(WINDOWS_DIR)/$$arch --toolchain cmake/mingw-w64-$$arch.cmake -DCMAKE_BUILD_TYPE=Release \
+	        -DKVORNEL_BUILD_TESTS=$${arch_and_tests#*:} && \
 	    cmake --build $(WINDOWS_DIR)/$$arch -j $(JOBS) && \
 	    cmake --build $(WINDOWS_DIR)/$$arch --target package || exit 1; \
 	done

@@ -45,12 +45,19 @@ set_target_properties(kvornel_png_icon PROPERTIES AUTOMOC OFF)
 
 set(KVORNEL_ICON_SOURCE ${PROJECT_SOURCE_DIR}/resources/mainicon.pbm)
 set(KVORNEL_ICON_SIZES 16 24 32 48 64 128 256)
+# The small sizes have drawings of their own, mainicon<size>.pbm: the 32-pixel
+# lines shrunk that far would run together into a grey blob.
+set(KVORNEL_DRAWN_ICON_SIZES 16 24)
 set(KVORNEL_PACKAGING_FILES)
 foreach(size IN LISTS KVORNEL_ICON_SIZES)
     set(icon ${KVORNEL_PACKAGING_OUTPUT}/kvornel-${size}.png)
+    set(source ${KVORNEL_ICON_SOURCE})
+    if(size IN_LIST KVORNEL_DRAWN_ICON_SIZES)
+        set(source ${PROJECT_SOURCE_DIR}/resources/mainicon${size}.pbm)
+    endif()
     add_custom_command(OUTPUT ${icon}
-        COMMAND kvornel_png_icon ${KVORNEL_ICON_SOURCE} ${icon} ${size}
-        DEPENDS kvornel_png_icon ${KVORNEL_ICON_SOURCE}
+        COMMAND kvornel_png_icon ${source} ${icon} ${size}
+        DEPENDS kvornel_png_icon ${source}
         COMMENT "Writing the ${size}x${size} icon"
         VERBATIM)
     install(FILES ${icon}

@@ -82,9 +82,16 @@ public:
 private:
     friend class TControl;
 
+    // The window's list of controls and the tab order are kept here alike
+    // for every backend; the backend fills in the hooks below.
     void AddControl(TControl* control);
     void RemoveControl(TControl* control);
     void UpdateTabOrder();
+
+    // Hooks: a control has joined the window; Tab must follow this order,
+    // the stops by number first, then the controls that Tab leaves out.
+    void ControlAdded(TControl& control);
+    void ApplyTabOrder(const std::vector<TControl*>& order);
 
     std::unique_ptr<Native> native_;
     std::unique_ptr<TCanvas> canvas_;

@@ -20,3 +20,17 @@ while(KVORNEL_RESOURCE_ALIASES)
     list(APPEND KVORNEL_RESOURCE_FILES ${CMAKE_CURRENT_LIST_DIR}/${file})
 endwhile()
 qt_add_resources(kvornel_program kvornel_data PREFIX "/" FILES ${KVORNEL_RESOURCE_FILES})
+
+# The texts are read at build time as the program reads them: a fault in the
+# file stops the build instead of leaving a text out.
+add_executable(kvornel_check_string_table ${CMAKE_CURRENT_LIST_DIR}/check_string_table.cpp
+    ${PROJECT_SOURCE_DIR}/platform/string_table_text.cpp)
+target_include_directories(kvornel_check_string_table PRIVATE ${PROJECT_SOURCE_DIR})
+set(KVORNEL_STRINGS_CHECKED ${PROJECT_BINARY_DIR}/strings.checked)
+add_custom_command(OUTPUT ${KVORNEL_STRINGS_CHECKED}
+    COMMAND kvornel_check_string_table ${CMAKE_CURRENT_LIST_DIR}/strings.txt ${KVORNEL_STRINGS_CHECKED}
+    DEPENDS kvornel_check_string_table ${CMAKE_CURRENT_LIST_DIR}/strings.txt
+    COMMENT "Checking the texts"
+    VERBATIM)
+add_custom_target(kvornel_strings_checked DEPENDS ${KVORNEL_STRINGS_CHECKED})
+add_dependencies(kvornel_program kvornel_strings_checked)

@@ -54,8 +54,13 @@ fi
 echo "Installing: ${missing[*]}"
 if [[ $(id -u) -eq 0 ]]; then
   sudo=()
-else
+elif command -v sudo >/dev/null; then
   sudo=(sudo)
+else
+  echo "$0: installing needs root, and this machine has no sudo." >&2
+  echo "Run as root: apt-get install ${missing[*]}" >&2
+  echo "or install sudo (apt-get install sudo, as root) and run this again." >&2
+  exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq

@@ -5,7 +5,7 @@
 # manager, on a prefix of its own: the GDI result paint, then the start-up of
 # the program against a bare window.
 #
-# Usage: run.sh <windows-x86_64-build-dir>
+# Usage: run.sh <windows-x86_64-build-dir> [runs]
 set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,4 +27,5 @@ export DISPLAY=":$(cat "$display_file")"
 
 "$WINE" "$build/bench/windows/kvornel_bench_paint.exe"
 "$WINE" "$build/bench/windows/kvornel_bench_startup.exe" "$build/bench/windows/first_frame.dll" \
-    "$build/kvornel.exe" "$build/bench/windows/kvornel_floor_window.exe"
+    "$build/kvornel.exe" "$build/bench/windows/kvornel_floor_window.exe" \
+    "$build/bench/windows/kvornel_bare_window.exe" ${2:+"$2"}

@@ -1,17 +1,28 @@
 # SPDX-FileCopyrightText: 2026 Kvornel maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer and the portable archive.
-# The program is one self-contained executable: it is all that is installed.
+# The program is one self-contained executable; its licence goes beside it,
+# with Windows line ends, so that any Notepad shows it as lines.
 install(TARGETS kvornel RUNTIME DESTINATION .)
+set(KVORNEL_WINDOWS_LICENCE ${PROJECT_BINARY_DIR}/packaging/LICENSE.txt)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${KVORNEL_WINDOWS_LICENCE} @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${KVORNEL_WINDOWS_LICENCE} DESTINATION .)
 
+# Both programs can be installed side by side on a 64-bit Windows: the 32-bit
+# one has its own uninstall entry, registry key and Start-menu folder, named
+# so that Programs and Features tells the two apart.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
     set(KVORNEL_WINDOWS_ARCH win64)
     set(CPACK_KVORNEL_NSIS_TARGET amd64-unicode)
     set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+    set(KVORNEL_EDITION_KEY "")
+    set(KVORNEL_EDITION_NAME "")
 else()
     set(KVORNEL_WINDOWS_ARCH win32)
     set(CPACK_KVORNEL_NSIS_TARGET x86-unicode)
     set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES")
+    set(KVORNEL_EDITION_KEY " (32-bit)")
+    set(KVORNEL_EDITION_NAME " (32-разрядная версия)")
 endif()
 
 set(CPACK_GENERATOR NSIS ZIP)
@@ -26,15 +37,24 @@ set(CPACK_PACKAGE_FILE_NAME kvornel-${PROJECT_VERSION}-${KVORNEL_WINDOWS_ARCH})
 # command lines and tools that are not Unicode-aware can name them; what the
 # user reads (the Start menu, Programs and Features) is in Russian.
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Kvornel)
-set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Kvornel)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Kvornel${KVORNEL_EDITION_KEY}")
 
 # Our copy of the installer script template: CPack's own has no place for the
 # installer's architecture. Like CMake's, it starts with a UTF-8 byte order
 # mark, which CPack keeps and without which makensis would read the Russian
 # names in the build machine's code page.
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
-set(CPACK_NSIS_PACKAGE_NAME "Кворнел")
-set(CPACK_NSIS_DISPLAY_NAME "Кворнел")
+set(CPACK_NSIS_PACKAGE_NAME "Кворнел${KVORNEL_EDITION_NAME}")
+set(CPACK_NSIS_DISPLAY_NAME "Кворнел${KVORNEL_EDITION_NAME}")
+# The line under the pages names the program, not the installer's maker.
+set(CPACK_KVORNEL_BRANDING_TEXT "Кворнел ${PROJECT_VERSION}")
+set(CPACK_RESOURCE_FILE_LICENSE ${KVORNEL_WINDOWS_LICENCE})
+# The installer's own version resource: four numbers, and the words beside them.
+set(CPACK_KVORNEL_PRODUCT_NAME "Кворнел")
+set(CPACK_KVORNEL_FILE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0)
+set(CPACK_KVORNEL_COPYRIGHT "© 2026 ${CPACK_PACKAGE_VENDOR}; GPL-3.0-or-later")
+# Named in Russian like the Start-menu folder and the program's shortcut.
+set(CPACK_KVORNEL_UNINSTALL_SHORTCUT "Удалить Кворнел")
 # The shortcut is written here rather than from CPACK_PACKAGE_EXECUTABLES,
 # which would point it at a subfolder ("bin" or ".") of the program's folder.
 # The executable carries the same icon as its first icon resource.

@@ -6,11 +6,13 @@
 #include "platform/exception.h"
 #include "platform/qt/native.h"
 
+#include <QBackingStore>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -135,11 +137,20 @@ void TCanvas::BrushCopy(const TRect& destination, const TBitmap& bitmap, const T
 
 TColor TCanvas::Pixel(int x, int y) const {
     QPainter& painter = Painter(*this);
-    const auto* image = dynamic_cast<const QImage*>(painter.device());
+    const QImage* image = dynamic_cast<const QImage*>(painter.device());
+    QPoint place(x, y);
+    // A window is painted into its top-level window's backing store, which
+    // is a picture in memory on every platform Qt draws on with its raster engine.
+    if (const auto* widget = dynamic_cast<const QWidget*>(painter.device())) {
+        const QWidget* window = widget->window();
+        if (QBackingStore* store = window->backingStore())
+            image = dynamic_cast<const QImage*>(store->paintDevice());
+        place = widget->mapTo(window, place);
+    }
     if (!image)
-        throw Exception("Only a picture's pixels can be read back.");
+        throw Exception("The pixels of this drawing surface cannot be read back.");
     const double pixelRatio = image->devicePixelRatio();
-    const QColor color =
-        image->pixelColor(static_cast<int>(x * pixelRatio), static_cast<int>(y * pixelRatio));
+    const QColor color = image->pixelColor(static_cast<int>(place.x() * pixelRatio),
+                                           static_cast<int>(place.y() * pixelRatio));
     return RgbColor(color.red(), color.green(), color.blue());
 }

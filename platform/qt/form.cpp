@@ -123,23 +123,18 @@ TControl* TForm::ActiveControl() const {
     return active == controls_.end() ? nullptr : *active;
 }
 
-void TForm::AddControl(TControl* control) {
-    controls_.push_back(control);
-}
+void TForm::ControlAdded(TControl&) {}
 
-void TForm::RemoveControl(TControl* control) {
-    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
-}
-
-void TForm::UpdateTabOrder() {
-    std::vector<TControl*> stops;
-    std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(stops),
-                 [](const TControl* control) { return control->TabOrder() >= 0; });
-    std::stable_sort(stops.begin(), stops.end(), [](const TControl* a, const TControl* b) {
-        return a->TabOrder() < b->TabOrder();
-    });
-    for (std::size_t i = 1; i < stops.size(); ++i)
-        QWidget::setTabOrder(NativeWidget(*stops[i - 1]), NativeWidget(*stops[i]));
+void TForm::ApplyTabOrder(const std::vector<TControl*>& order) {
+    // Qt chains only the stops; the others keep out of Tab by their focus policy.
+    const TControl* previous = nullptr;
+    for (const TControl* control : order) {
+        if (control->TabOrder() < 0)
+            break;
+        if (previous)
+            QWidget::setTabOrder(NativeWidget(*previous), NativeWidget(*control));
+        previous = control;
+    }
 }
 
 QColor NativeColor(TColor color) {

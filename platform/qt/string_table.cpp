@@ -2,44 +2,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/string_table.h"
 
+#include "platform/string_table_text.h"
+
 #include <QFile>
-#include <QHash>
-#include <QString>
-#include <QStringList>
+
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
-// One entry a line: the number, a tab, the text. Lines starting with '#' are notes.
-QHash<int, QString> ReadTable() {
-    QHash<int, QString> table;
-    QFile file(QStringLiteral(":/strings"));
-    if (!file.open(QIODevice::ReadOnly))
-        return table;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    for (const QString& line : lines) {
-        if (line.startsWith(QLatin1Char('#')))
-            continue;
-        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-        bool isNumber = false;
-        const int identifier = line.left(tab).toInt(&isNumber);
-        if (tab > 0 && isNumber)
-            table.insert(identifier, line.mid(tab + 1));
-    }
-    return table;
-}
-
-const QHash<int, QString>& Table() {
-    static const QHash<int, QString> table = ReadTable();
+// The texts built into the program, read once; the build has checked them.
+const std::unordered_map<int, std::u32string>& Table() {
+    static const std::unordered_map<int, std::u32string> table = [] {
+        std::unordered_map<int, std::u32string> texts;
+        QFile file(QStringLiteral(":/strings"));
+        if (!file.open(QIODevice::ReadOnly))
+            return texts;
+        const QByteArray bytes = file.readAll();
+        for (StringEntry& entry :
+             ParseStringTable(std::string_view(bytes.constData(), std::size_t(bytes.size()))))
+            texts.emplace(entry.Identifier, std::move(entry.Text));
+        return texts;
+    }();
     return table;
 }
 
 } // namespace
 
 String LoadString(int identifier, int capacity) {
-    if (capacity <= 1)
-        return {};
-    const QList<uint> characters = Table().value(identifier).toUcs4();
-    const qsizetype kept = std::min<qsizetype>(characters.size(), capacity - 1);
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), kept)
-        .toStdString();
+    const auto found = Table().find(identifier);
+    return found == Table().end() ? String() : TextWithin(found->second, capacity);
 }

@@ -7,19 +7,30 @@
 
 #include <windows.h>
 
-enum class AccessibleText { Name, Description };
+#include <optional>
+#include <string>
 
-// Set through the desktop's accessibility services; where they are missing,
-// the window keeps what the system derives for it. The services take tens of
-// milliseconds to start, so the texts wait until the program is first idle,
-// after the window has been drawn.
-// A screen reader on the window is told of each change.
+// A group's texts are given to each of its controls: Windows screen readers
+// read no group around plain child windows, but read a control's
+// description whenever it takes the focus.
+enum class AccessibleText { Name, Description, Value, GroupName, GroupDescription };
+
+// From now on the window answers a screen reader's request for its object
+// with the system's own object, whose texts the window's texts replace and
+// whose role and state are the control's even where the system knows only a
+// window (as Wine does).
+void AnswerForAccessibleObject(HWND window);
+
+// Also answers for the window. A screen reader on the window is told of each
+// change but of a group's, which it hears as the focus comes into the group.
 void SetAccessibleText(HWND window, AccessibleText which, const String& text);
 
-// Tells a screen reader on the window its description anew, once the texts
-// given before have been set.
+// Tells a screen reader on the window its description anew.
 void AnnounceAccessibleDescription(HWND window);
 
-// Hands the waiting texts to the services; the message loop calls it whenever
-// it has nothing else to do.
+// Tells a screen reader what changed; the message loop calls it whenever it
+// has nothing else to do, so that a screen reader asks about what is drawn.
 void ApplyAccessibleTexts();
+
+// The texts a screen reader gets for the window, where the program gave any.
+std::optional<std::wstring> AccessibleTextOf(HWND window, AccessibleText which);

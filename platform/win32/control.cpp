@@ -88,5 +88,6 @@ HWND CreateControlWindow(TForm& form, const wchar_t* className, DWORD style) {
                                          0, NativeWindow(form), nullptr, NativeInstance(), nullptr);
     if (!control)
         throw Exception("A control of the window could not be created.");
+    AnswerForAccessibleObject(control);
     return control;
 }

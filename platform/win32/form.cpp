@@ -351,36 +351,26 @@ TControl* TForm::ActiveControl() const {
     return active == controls_.end() ? nullptr : *active;
 }
 
-void TForm::AddControl(TControl* control) {
-    controls_.push_back(control);
+void TForm::ControlAdded(TControl& control) {
     if (native_->font)
-        SendMessageW(NativeWindow(*control), WM_SETFONT, reinterpret_cast<WPARAM>(native_->font),
+        SendMessageW(NativeWindow(control), WM_SETFONT, reinterpret_cast<WPARAM>(native_->font),
                      FALSE);
-}
-
-void TForm::RemoveControl(TControl* control) {
-    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
 }
 
 HWND NativeWindow(const TForm& form) {
     return form.NativeData().handle;
 }
 
-void TForm::UpdateTabOrder() {
-    std::vector<TControl*> order = controls_;
-    // Tab follows the windows' order: the stops by number, the rest after them.
-    std::stable_sort(order.begin(), order.end(), [](const TControl* a, const TControl* b) {
-        const bool aStops = a->TabOrder() >= 0;
-        const bool bStops = b->TabOrder() >= 0;
-        if (aStops != bStops)
-            return aStops;
-        return a->TabOrder() < b->TabOrder();
-    });
+void TForm::ApplyTabOrder(const std::vector<TControl*>& order) {
+    // Tab follows the windows' order.
     HWND previous = HWND_TOP;
     for (const TControl* control : order) {
-        SetWindowPos(NativeWindow(*control), previous, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        previous = NativeWindow(*control);
+        const HWND window = NativeWindow(*control);
+        // Each move costs a round of messages; a window already in place stays.
+        const HWND above = GetWindow(window, GW_HWNDPREV);
+        if (previous == HWND_TOP ? above != nullptr : above != previous)
+            SetWindowPos(window, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = window;
     }
     UpdateKeyboardGroups(native_->handle);
 }
@@ -388,7 +378,9 @@ void TForm::UpdateTabOrder() {
 void UpdateKeyboardGroups(HWND form) {
     const auto setStyle = [](HWND window, LONG_PTR flag, bool on) {
         const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
-        SetWindowLongPtrW(window, GWL_STYLE, on ? style | flag : style & ~flag);
+        const LONG_PTR wanted = on ? style | flag : style & ~flag;
+        if (wanted != style)
+            SetWindowLongPtrW(window, GWL_STYLE, wanted);
     };
     // Each run of options is one group that the arrows move in and Tab enters
     // once: at the checked option, or at the first when none is checked.

@@ -64,8 +64,11 @@ EntryImage TrueColourImage(const IconImage& image) {
 
 } // namespace
 
-std::vector<std::uint8_t> IcoFile(const IconImage& drawing) {
+std::vector<std::uint8_t> IcoFile(const IconImage& drawing,
+                                  const std::vector<IconImage>& smallerDrawings) {
     std::vector<EntryImage> images{TwoColourImage(drawing)};
+    for (const IconImage& smaller : smallerDrawings)
+        images.push_back(TwoColourImage(smaller));
     for (const int size : LargerIconSizes)
         if (size > drawing.Size)
             images.push_back(TrueColourImage(Resized(drawing, size)));

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program icon as an ICO file: first the drawing at its own size as a
-// 1-bit image with a mask, then larger 32-bit copies for high-DPI screens and
-// Explorer's large views.
+// 1-bit image with a mask, then the smaller drawings made for title bars and
+// lists the same way, then larger 32-bit copies of the first for high-DPI
+// screens and Explorer's large views.
 
 #include "icon_image.h"
 
@@ -15,4 +16,5 @@ constexpr int LargerIconSizes[] = {48, 64, 256};
 // An ICO entry states its size in one byte, 0 meaning 256.
 constexpr int LargestIconSize = 256;
 
-std::vector<std::uint8_t> IcoFile(const IconImage& drawing);
+std::vector<std::uint8_t> IcoFile(const IconImage& drawing,
+                                  const std::vector<IconImage>& smallerDrawings);

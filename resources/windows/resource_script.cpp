@@ -43,6 +43,10 @@ constexpr const char* StringsFile = "strings.txt";
 // The pictures the program loads by name: the name is the file's, upper-cased.
 constexpr const char* BitmapStems[] = {"assured", "diffident"};
 constexpr const char* IconStem = "mainicon";
+// Title bars and lists show the icon at 16 pixels, 20 at 125 % and 24 at
+// 150 %: each is drawn for its size in mainicon<size>.pbm, since the 32-pixel
+// lines shrunk that far run together.
+constexpr int SmallIconSizes[] = {16, 20, 24};
 constexpr const char* ScriptFile = "kvornel.rc";
 // a.b.c; the version resource's fields are 16 bits each.
 constexpr int VersionParts = 3;
@@ -89,6 +93,22 @@ IconImage ReadIcon(const fs::path& file) {
     return IconFromPicture(picture);
 }
 
+std::vector<IconImage> ReadSmallIcons(const fs::path& resources, int drawingSize) {
+    std::vector<IconImage> icons;
+    for (const int size : SmallIconSizes) {
+        const fs::path file = resources / (IconStem + std::to_string(size) + ".pbm");
+        IconImage icon = ReadIcon(file);
+        if (icon.Size != size)
+            throw InputError(file, "the icon is " + std::to_string(icon.Size) +
+                                       " pixels wide, not " + std::to_string(size));
+        if (size >= drawingSize)
+            throw InputError(file,
+                             "a small icon must be smaller than " + std::string(IconStem) + ".pbm");
+        icons.push_back(std::move(icon));
+    }
+    return icons;
+}
+
 int Run(int argc, char** argv) {
     if (argc != 5)
         throw UsageError("expected 4 arguments, got " + std::to_string(argc - 1));
@@ -113,8 +133,9 @@ int Run(int argc, char** argv) {
         contents.Bitmaps.push_back({UpperCase(stem), fileName});
     }
     const std::string iconFileName = std::string(IconStem) + ".ico";
+    const IconImage icon = ReadIcon(resources / (std::string(IconStem) + ".pbm"));
     pictures.emplace_back(output / iconFileName,
-                          IcoFile(ReadIcon(resources / (std::string(IconStem) + ".pbm"))));
+                          IcoFile(icon, ReadSmallIcons(resources, icon.Size)));
     contents.Icon = {UpperCase(IconStem), iconFileName};
 
     fs::create_directories(output);

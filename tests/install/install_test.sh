@@ -16,6 +16,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # nothing else.
 app_id=org.kvornel.Kvornel
 icon_sizes=(16 24 32 48 64 128 256)
+drawn_icon_sizes=(16 24)
 expected=$(
     echo bin/kvornel
     echo "share/applications/$app_id.desktop"
@@ -115,11 +116,22 @@ for point in 4,4 16,6; do
     [[ "$(pixel "$point")" == "255 255" ]] && pass "the 32x32 icon stays opaque white at $point, inside the outline" ||
         fail "the 32x32 icon is alpha and red $(pixel "$point") at $point, not the opaque white inside the outline"
 done
+# The small sizes are their own drawings, made see-through the same way; the
+# 16-pixel frame fills its square, so each corner is filled on its own.
+for size in "${drawn_icon_sizes[@]}"; do
+    last=$((size - 1))
+    differing=$(convert "$(dirname "$0")/../../resources/mainicon$size.pbm" -alpha set -fill none \
+        -draw 'color 0,0 floodfill' -draw "color $last,0 floodfill" -draw "color 0,$last floodfill" \
+        -draw "color $last,$last floodfill" png:- | compare -metric AE - "$(icon_file "$size")" null: 2>&1)
+    [[ "$differing" == 0 ]] && pass "the ${size}x${size} icon is mainicon$size.pbm with the white around it see-through" ||
+        fail "the ${size}x${size} icon differs in $differing pixels from mainicon$size.pbm with the white around it see-through"
+done
 # Whole multiples repeat each pixel of the small one, so they are exactly as
 # sharp; other sizes average the area under each pixel, as ImageMagick's
 # -scale does.
 for size in "${icon_sizes[@]}"; do
     ((size == 32)) && continue
+    [[ " ${drawn_icon_sizes[*]} " == *" $size "* ]] && continue
     if ((size % 32 == 0)); then
         how=sample
         differing=$(convert "$(icon_file 32)" -sample "${size}x${size}" png:- |

@@ -279,6 +279,30 @@ void CentredWindowStaysOnTheWorkArea() {
     }
 }
 
+// A window's drawing surface reads back what its paint handler has drawn.
+void WindowCanvasReadsBackItsPixels() {
+    TForm form(nullptr);
+    form.SetClientSize(120, 80);
+    TColor inside = clBlack;
+    TColor outline = clBlack;
+    TColor beside = clBlack;
+    form.OnPaint = [&](TObject*) {
+        TCanvas& canvas = *form.Canvas();
+        canvas.Pen.Color = PenColor;
+        canvas.Brush.Color = clYellow;
+        canvas.Ellipse(10, 10, 41, 41);
+        inside = canvas.Pixel(25, 25);
+        outline = canvas.Pixel(10, 25);
+        beside = canvas.Pixel(60, 25);
+    };
+    form.Show();
+    Application->ProcessMessages();
+    form.Repaint();
+    CHECK_SAYS(inside == clYellow, "inside the ellipse: " + Hex(inside));
+    CHECK_SAYS(outline == PenColor, "its outline: " + Hex(outline));
+    CHECK_SAYS(beside != clYellow && beside != PenColor, "beside it: " + Hex(beside));
+}
+
 } // namespace
 
 int main() {
@@ -299,5 +323,6 @@ int main() {
          TextsAreFetchedByNumberAndCountedInCharacters},
         {"a window centred on the desktop keeps its top-left on the work area",
          CentredWindowStaysOnTheWorkArea},
+        {"a window's drawing surface reads back its pixels", WindowCanvasReadsBackItsPixels},
     });
 }

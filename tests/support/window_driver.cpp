@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/window_driver.h"
 
-#include "ui/main_window_layout.h"
 
 #include "questionnaire/question_flow.h"
 
@@ -95,5 +94,7 @@ QImage WindowDriver::Screen() const {
 }
 
 QSize WindowDriver::DesignedSize() {
-    return QSize(MainWindowLayout.ClientWidth, MainWindowLayout.ClientHeight);
+    // The design's client area, written out here so that a wrong size in the
+    // program's layout cannot pass as right.
+    return QSize(311, 237);
 }

@@ -178,9 +178,15 @@ private slots:
     void aQuickSecondPressDoesNotAnswer() {
         QFETCH(Qt::Key, first);
         QFETCH(Qt::Key, second);
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const int doubleClickTime = hints->mouseDoubleClickInterval();
         for (int statement = 1; statement <= 2; ++statement) {
+            // However slow the machine, the second press comes within the
+            // double-click time.
+            hints->setMouseDoubleClickInterval(60 * 1000);
             Press(first);
             Press(second);
+            hints->setMouseDoubleClickInterval(doubleClickTime);
             QCOMPARE(QuestionNo, statement);
             for (int value = 1; value <= 5; ++value)
                 QVERIFY2(!driver->Option(value)->Checked(),

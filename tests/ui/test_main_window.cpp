@@ -82,7 +82,7 @@ private slots:
     // allows, and no smaller than it must be.
     void fontIsAsLargeAsTheLayoutAllows() {
         QFont font = driver->Window()->font();
-        const QString intro = QString::fromUtf8(MainWindowControlLayout.Label1.Caption);
+        const QString intro = IntroText;
         const int limit = MainWindowLayout.FontIntroWidth;
         QVERIFY2(QFontMetrics(font).horizontalAdvance(intro) <= limit,
                  qPrintable(QFontInfo(font).family() + " is too wide for the window"));

@@ -4,10 +4,17 @@
 # Packs the Windows build as its users get it and tries both packages under
 # Wine: the installer installs silently, the program starts from its Start-menu
 # shortcut and closes cleanly, the uninstaller takes away all the installer
-# put there, and the portable archive holds the same program.
-# Usage: installer_test.sh <x86_64 Windows build folder> (kvornel.exe built)
+# put there, and the portable archive holds the same program, each with the
+# licence. Programs and Features gets the entry a Windows user expects, the
+# installer carries its version information, and the script makensis built it
+# from speaks Russian where its pages do. The 32-bit installer cannot run
+# here: it is packed and read, and must keep apart from the 64-bit one.
+# Usage: installer_test.sh <x86_64 Windows build folder> [<i686 Windows build folder>]
+#        (kvornel.exe built in each)
 set -euo pipefail
 build=$(cd "$1" && pwd)
+build32=${2:-}
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 # The 64-bit loader and its server: this machine cannot run 32-bit programs.
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
@@ -74,11 +81,17 @@ machine=$(od -An -tx2 -j $((pe_offset + 4)) -N 2 "$installer" | tr -d ' ')
 [[ "$machine" == 8664 ]] && pass "the installer is an x86-64 program" ||
     fail "the installer's machine type is 0x$machine, not 0x8664 (x86-64)"
 
-# The portable archive: the program in a folder named as the archive.
+# The licence as Windows users get it: the GPL with Windows line ends.
+sed 's/$/\r/' "$source_dir/LICENSE" >"$work/LICENSE.txt"
+head -n 2 "$work/LICENSE.txt" | grep -q 'GNU GENERAL PUBLIC LICENSE' || fatal "LICENSE is not the GNU GPL"
+is_licence() { cmp -s "$1" "$work/LICENSE.txt"; }
+
+# The portable archive: the program and its licence in a folder named as the
+# archive.
 mkdir "$work/unpacked"
 (cd "$work/unpacked" && cmake -E tar xf "$archive") || fail "cmake -E tar cannot unpack the zip"
 listing=$(cd "$work/unpacked" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
-if [[ "$listing" == "$name/kvornel.exe " ]]; then
+if [[ "$listing" == "$name/LICENSE.txt $name/kvornel.exe " ]]; then
     pass "the zip holds ${listing% } and nothing else"
 else
     fail "the zip holds: ${listing:-nothing}"
@@ -87,6 +100,124 @@ if cmp -s "$work/unpacked/$name/kvornel.exe" "$build/kvornel.exe"; then
     pass "the zip's kvornel.exe is the built one"
 else
     fail "the zip's kvornel.exe differs from the built one"
+fi
+is_licence "$work/unpacked/$name/LICENSE.txt" && pass "the zip's LICENSE.txt is the GPL with Windows line ends" ||
+    fail "the zip's LICENSE.txt is not LICENSE with Windows line ends"
+
+# What makensis built the installer from: the licence page shows the licence,
+# and what the pages say is in Russian on a Russian Windows.
+script=$work/packages/_CPack_Packages/win64/NSIS/project.nsi
+check_script() {
+    local script=$1 what=$2
+    local licence_page
+    licence_page=$(sed -n 's/^ *!insertmacro MUI_PAGE_LICENSE "\(.*\)"$/\1/p' "$script")
+    [[ -n "$licence_page" ]] && is_licence "$licence_page" &&
+        pass "$what: the licence page shows the GPL" ||
+        fail "$what: the licence page shows '${licence_page:-no file}', not the GPL"
+    # name | what the script must hold (a grep pattern)
+    local rows=(
+        "the already-installed question in Russian|^ *LangString AlreadyInstalled \${LANG_RUSSIAN} \\\\\$"
+        "the already-installed question asked in the page's language|MessageBox MB_YESNOCANCEL|MB_ICONEXCLAMATION \$(AlreadyInstalled)"
+        "the Russian uninstall shortcut|CreateShortCut \"\$SMPROGRAMS\\\\\$STARTMENU_FOLDER\\\\Удалить Кворнел.lnk\""
+        "the Russian uninstall shortcut removed again|Delete \"\$SMPROGRAMS\\\\\$MUI_TEMP\\\\Удалить Кворнел.lnk\""
+        "the branding line names the program|^ *BrandingText \"Кворнел $version\"\$"
+    )
+    local row label pattern
+    for row in "${rows[@]}"; do
+        label=${row%%|*}
+        pattern=${row#*|}
+        grep -q -- "$pattern" "$script" && pass "$what: $label" || fail "$what: no $label ($pattern)"
+    done
+    # The first language is the one of any Windows whose language is not offered.
+    local languages
+    languages=$(sed -n 's/^ *!insertmacro MUI_LANGUAGE "\([A-Za-z]*\)".*/\1/p' "$script" | tr '\n' ' ')
+    [[ "$languages" == "Russian English " ]] &&
+        pass "$what: Russian pages, English ones on an English Windows" ||
+        fail "$what: the pages' languages are ${languages:-none}, not Russian, then English"
+    grep -q 'Программа Кворнел[^"]* уже установлена' "$script" &&
+        pass "$what: the question says the program is already installed, in Russian" ||
+        fail "$what: the Russian question is not 'Программа Кворнел… уже установлена'"
+    ! grep -q 'Uninstall\.lnk\|Nullsoft' "$script" && pass "$what: no English Uninstall.lnk and no Nullsoft branding" ||
+        fail "$what: still $(grep -o 'Uninstall\.lnk\|Nullsoft' "$script" | head -n 1)"
+}
+check_script "$script" "the 64-bit installer"
+
+# The installer's own version resource, as Explorer's Properties show it,
+# read back from the .exe by windres; wide strings come as \xNNNN and octal.
+version_resource() {
+    timeout 60 "$1" -i "$2" -J coff -O rc 2>/dev/null | sed -n '/VERSIONINFO/,/^END/p' |
+        perl -CS -pe 's/\\x([0-9a-fA-F]{4})/chr(hex $1)/ge; s/\\([0-7]{3})/chr(oct $1)/ge'
+}
+check_version_resource() {
+    local resource=$1 what=$2 display_name=$3
+    # name | the line the resource must hold
+    local rows=(
+        "file version|^ FILEVERSION ${version//./, }, 0, 0\$"
+        "product version|^ PRODUCTVERSION ${version//./, }, 0, 0\$"
+        "a Russian block|BLOCK \"041904e3\""
+        "an English block|BLOCK \"040904e4\""
+        "the Russian description|VALUE \"FileDescription\", L\"Установка программы $display_name\""
+        "the product's name|VALUE \"ProductName\", L\"Кворнел\""
+        "the publisher|VALUE \"CompanyName\", \"Kvornel maintainers\""
+        "the copyright and licence|VALUE \"LegalCopyright\", L\"© 2026 Kvornel maintainers; GPL-3.0-or-later\""
+        "the product version|VALUE \"ProductVersion\", \"$version\""
+    )
+    local row
+    for row in "${rows[@]}"; do
+        grep -q -- "${row#*|}" <<<"$resource" && pass "$what's version resource: ${row%%|*}" ||
+            fail "$what's version resource has no ${row%%|*} (${row#*|})"
+    done
+}
+resource=$(version_resource x86_64-w64-mingw32-windres "$installer")
+check_version_resource "$resource" "the 64-bit installer" "Кворнел"
+grep -q "VALUE \"OriginalFilename\", \"$name.exe\"" <<<"$resource" &&
+    pass "the installer's version resource names $name.exe" ||
+    fail "the installer's version resource does not name $name.exe"
+
+# The 32-bit installer: its own uninstall entry, registry key and Start-menu
+# folder, so that installing it beside the 64-bit one overwrites nothing.
+uninstall_key_name() { sed -n 's/^ *WriteRegStr SHCTX "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\\(.*\)" \\$/\1/p' "$1" | sort -u; }
+key64=$(uninstall_key_name "$script")
+[[ "$key64" == Kvornel ]] && pass "the 64-bit installer writes the uninstall entry Kvornel" ||
+    fail "the 64-bit installer writes the uninstall entry '$key64'"
+if [[ -n "$build32" && ! -f "$build32/CPackConfig.cmake" ]]; then
+    fail "$build32 holds no 32-bit build to pack (make windows builds it)"
+elif [[ -n "$build32" ]]; then
+    if cpack -G NSIS --config "$build32/CPackConfig.cmake" -B "$work/packages32" >"$work/cpack32.log" 2>&1; then
+        installer32=$(find "$work/packages32" -maxdepth 1 -name 'kvornel-*-win32.exe')
+        script32=$work/packages32/_CPack_Packages/win32/NSIS/project.nsi
+        check_script "$script32" "the 32-bit installer"
+        check_version_resource "$(version_resource i686-w64-mingw32-windres "$installer32")" "the 32-bit installer" \
+            "Кворнел (32-разрядная версия)"
+        pe_offset=$(od -An -tu4 -j 60 -N 4 "$installer32" | tr -d ' ')
+        machine=$(od -An -tx2 -j $((pe_offset + 4)) -N 2 "$installer32" | tr -d ' ')
+        [[ "$machine" == 014c ]] && pass "the 32-bit installer is an x86 program" ||
+            fail "the 32-bit installer's machine type is 0x$machine, not 0x14c (x86)"
+        key32=$(uninstall_key_name "$script32")
+        [[ -n "$key32" && "$key32" != "$key64" ]] &&
+            pass "the 32-bit installer writes its own uninstall entry, $key32" ||
+            fail "the 32-bit installer writes the uninstall entry '$key32', the 64-bit one '$key64'"
+        # name | the 64-bit script's line | the 32-bit script's line
+        rows=(
+            "registry key|^ *WriteRegStr SHCTX \"Software\\\\Kvornel maintainers\\\\Kvornel\" \"\" \$INSTDIR|^ *WriteRegStr SHCTX \"Software\\\\Kvornel maintainers\\\\Kvornel (32-bit)\" \"\" \$INSTDIR"
+            "name in Programs and Features|^ *Push \"Кворнел\"\$|^ *Push \"Кворнел (32-разрядная версия)\"\$"
+            "Start-menu folder, named as the installer|^ *Name \"Кворнел\"\$|^ *Name \"Кворнел (32-разрядная версия)\"\$"
+            "Program Files folder|^ *InstallDir \"\$PROGRAMFILES64\\\\Kvornel\"|^ *InstallDir \"\$PROGRAMFILES\\\\Kvornel\""
+            "architecture|^ *Target amd64-unicode|^ *Target x86-unicode"
+        )
+        # The Start-menu page offers the installer's name unless told otherwise.
+        ! grep -q MUI_STARTMENUPAGE_DEFAULTFOLDER "$script" "$script32" ||
+            fail "an installer names its Start-menu folder otherwise than by its own name"
+        for row in "${rows[@]}"; do
+            IFS='|' read -r label line64 line32 <<<"$row"
+            grep -q -- "$line64" "$script" && grep -q -- "$line32" "$script32" &&
+                pass "the 32-bit installer has its own $label" ||
+                fail "the two installers' $label: not ($line64) and ($line32)"
+        done
+    else
+        cat "$work/cpack32.log"
+        fail "cpack failed on the 32-bit build"
+    fi
 fi
 
 # Wine's desktop process connects to the display it starts with, so the X
@@ -106,6 +237,54 @@ drive_c=$WINEPREFIX/drive_c
 [[ -d "$drive_c/windows/system32" ]] || fatal "wineboot made no Windows folder"
 
 
+# One image of an X window's _NET_WM_ICON (width, height, then ARGB for each
+# pixel) as rows of # (black), o (white), . (see-through) and ? (else).
+icon_pixels() {
+    awk -v size="$1" -F ', ' '{
+        sub(/^[^=]*= /, "")
+        n = split($0, v, ", ")
+        for (i = 1; i + 1 <= n; i += 2 + v[i] * v[i + 1]) {
+            if (v[i] != size || v[i + 1] != size)
+                continue
+            for (p = 0; p < size * size; ++p) {
+                value = v[i + 2 + p]
+                alpha = int(value / 16777216)
+                rgb = value % 16777216
+                printf "%s", alpha == 0 ? "." : rgb == 0 ? "#" : rgb == 16777215 ? "o" : "?"
+                if (p % size == size - 1)
+                    printf "\n"
+            }
+            exit
+        }
+    }'
+}
+# A square PBM drawing in the same letters: the white reached from the border
+# without crossing black (sideways, not diagonally) is see-through.
+drawn_icon_pixels() {
+    sed 's/#.*//' "$1" | tr -s ' \n' '\n\n' | grep -v '^$' | awk '
+        NR == 2 { size = $1 }
+        NR >= 4 { pixel[NR - 4] = $1 == 1 ? "#" : "o" }
+        END {
+            for (i = 0; i < size; ++i) {
+                stack[++top] = i; stack[++top] = (size - 1) * size + i
+                stack[++top] = i * size; stack[++top] = i * size + size - 1
+            }
+            while (top > 0) {
+                p = stack[top--]
+                if (pixel[p] != "o")
+                    continue
+                pixel[p] = "."
+                x = p % size; y = int(p / size)
+                if (x > 0) stack[++top] = p - 1
+                if (x < size - 1) stack[++top] = p + 1
+                if (y > 0) stack[++top] = p - size
+                if (y < size - 1) stack[++top] = p + size
+            }
+            for (p = 0; p < size * size; ++p)
+                printf "%s%s", pixel[p], p % size == size - 1 ? "\n" : ""
+        }'
+}
+
 # The registry as Windows keeps it: reg export writes UTF-16, whatever the
 # console's code page, so the Russian names come through.
 registry_values() {
@@ -123,6 +302,7 @@ vendor_key='HKLM\Software\Kvornel maintainers'
 program_folder=$drive_c/Program\ Files/Kvornel
 menu_folder=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Кворнел
 shortcut=$menu_folder/Кворнел.lnk
+uninstall_shortcut=$menu_folder/Удалить\ Кворнел.lnk
 
 # Silent install. The installer waits for its own work, so wine returns when
 # it is done.
@@ -131,13 +311,17 @@ timeout 120 "$wine" "$installer" /S >"$work/install.log" 2>&1 || status=$?
 [[ $status -eq 0 ]] && pass "the installer ran silently, exit code 0" ||
     fail "the installer's exit code is $status: $(cat "$work/install.log")"
 installed=$(cd "$program_folder" 2>/dev/null && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ' || true)
-[[ "$installed" == "Uninstall.exe kvornel.exe " ]] &&
-    pass "Program Files\\Kvornel holds kvornel.exe and Uninstall.exe" ||
+[[ "$installed" == "LICENSE.txt Uninstall.exe kvornel.exe " ]] &&
+    pass "Program Files\\Kvornel holds kvornel.exe, its LICENSE.txt and Uninstall.exe" ||
     fail "Program Files\\Kvornel holds: ${installed:-nothing}"
 cmp -s "$program_folder/kvornel.exe" "$build/kvornel.exe" &&
     pass "the installed kvornel.exe is the built one" || fail "the installed kvornel.exe is not the built one"
+is_licence "$program_folder/LICENSE.txt" && pass "the installed LICENSE.txt is the GPL with Windows line ends" ||
+    fail "the installed LICENSE.txt is not LICENSE with Windows line ends"
 [[ -f "$shortcut" ]] && pass "the Start menu has Кворнел\\Кворнел.lnk" ||
     fail "no Start-menu shortcut; the Start menu holds: $(find "$drive_c/ProgramData/Microsoft/Windows/Start Menu" | tr '\n' ' ')"
+[[ -f "$uninstall_shortcut" ]] && pass "the Start menu has Кворнел\\Удалить Кворнел.lnk" ||
+    fail "no Russian uninstall shortcut; the Start menu folder holds: $(ls "$menu_folder" 2>/dev/null | tr '\n' ' ')"
 
 values=$(registry_values "$uninstall_key" || true)
 if [[ -z "$values" ]]; then
@@ -153,10 +337,50 @@ else
     check_value Publisher 'Kvornel maintainers'
     check_value DisplayVersion "$version"
     check_value DisplayIcon 'C:\Program Files\Kvornel\kvornel.exe'
+    check_value InstallLocation 'C:\Program Files\Kvornel'
     check_value UninstallString '"C:\Program Files\Kvornel\Uninstall.exe"'
+    # The size in kilobytes of what the folder holds, as Explorer counts it.
+    bytes=$(find "$program_folder" -type f -printf '%s\n' | awk '{ sum += $1 } END { print sum }')
+    size=$(sed -n 's/^"EstimatedSize"=dword:\([0-9a-f]*\)$/\1/p' <<<"$values")
+    [[ -n "$size" ]] && ((16#$size == bytes / 1024)) &&
+        pass "Programs and Features: EstimatedSize is $((16#$size)) KB, what the folder holds" ||
+        fail "Programs and Features: EstimatedSize is '${size:+$((16#$size))}' KB, the folder holds $((bytes / 1024)) KB"
 fi
 registry_has_key "$vendor_key" && pass "the installer keeps its folder under $vendor_key" ||
     fail "no $vendor_key"
+
+# Installing again over the installed copy asks whether to remove it first;
+# silently the answer is yes, and one whole copy is left.
+status=0
+timeout 120 "$wine" "$installer" /S >"$work/reinstall.log" 2>&1 || status=$?
+timeout 60 "$wineserver" -w || true
+installed=$(cd "$program_folder" 2>/dev/null && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ' || true)
+if [[ $status -eq 0 && "$installed" == "LICENSE.txt Uninstall.exe kvornel.exe " && -f "$shortcut" &&
+    -f "$uninstall_shortcut" ]] && registry_has_key "$uninstall_key"; then
+    pass "installing over the installed copy leaves one whole copy"
+else
+    fail "installing over the installed copy (exit code $status) left: ${installed:-nothing}, shortcuts: $(ls "$menu_folder" 2>/dev/null | tr '\n' ' ')"
+fi
+
+# The title bar's icon: what the window hands the window manager at the
+# display scale's small-icon size is the drawing made for that size, not the
+# 32 px one shrunk to a blob.
+check_title_bar_icon() {
+    local size=$1 percent=$2 expected seen=
+    expected=$(drawn_icon_pixels "$source_dir/resources/mainicon$size.pbm")
+    icon_seen() {
+        seen=$(xprop -id "$WINDOW" -notype -f _NET_WM_ICON 32c ' = $0+' _NET_WM_ICON 2>/dev/null |
+            icon_pixels "$size")
+        [[ -n "$seen" ]]
+    }
+    if wait_until 10 icon_seen; then
+        [[ "$seen" == "$expected" ]] &&
+            pass "at $percent % the title bar gets the ${size}x$size icon as drawn in mainicon$size.pbm" ||
+            fail "at $percent % the title bar's ${size}x$size icon is not mainicon$size.pbm (# black, o white, . see-through):"$'\n'"$seen"
+    else
+        fail "at $percent % the window gives the window manager no ${size}x$size icon"
+    fi
+}
 
 # The program, started as a user would, from its shortcut; start /wait ends
 # with the program's exit code.
@@ -175,6 +399,7 @@ if wait_until 60 find_window; then
     [[ "$command" == 'C:\Program Files\Kvornel\kvornel.exe'* ]] &&
         pass "the window belongs to the installed C:\\Program Files\\Kvornel\\kvornel.exe" ||
         fail "the window belongs to '$command'"
+    check_title_bar_icon 16 100
     wmctrl -i -c "$WINDOW" || true
     if wait_until 30 eval '! kill -0 $launcher 2>/dev/null'; then
         status=0
@@ -187,6 +412,26 @@ if wait_until 60 find_window; then
 else
     fail "no window titled Кворнел within 60 s of starting the shortcut: $(cat "$work/program.log")"
 fi
+
+# At 125 % and 150 % (120 and 144 dpi) the title bar asks for a 20 and a
+# 24 px icon: each is drawn for its size too. The installed program is
+# started again after each change of scale, as Windows wants after one.
+for scale in 120:20:125 144:24:150; do
+    IFS=: read -r dpi size percent <<<"$scale"
+    timeout 60 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+        >/dev/null 2>&1 || fail "cannot set the display to $dpi dpi"
+    timeout 60 "$wineserver" -w || true
+    "$wine" "$program_folder/kvornel.exe" >"$work/program.log" 2>&1 &
+    launcher=$!
+    if wait_until 60 find_window; then
+        check_title_bar_icon "$size" "$percent"
+        wmctrl -i -c "$WINDOW" || true
+        wait_until 30 eval '! kill -0 $launcher 2>/dev/null' ||
+            fail "at $percent % the program still runs 30 s after its window was closed"
+    else
+        fail "at $percent % no window titled Кворнел within 60 s: $(cat "$work/program.log")"
+    fi
+done
 
 # Silent uninstall. The uninstaller copies itself to the temporary folder and
 # returns at once, so the state is polled for.

@@ -130,10 +130,9 @@ void PaintedTextsStayInsideTheWindow() {
 void LocaleIsTheOneAskedFor() {
     // Set by the test runs under a Cyrillic and a Western locale.
     const char* expected = std::getenv("KVORNEL_EXPECT_CODE_PAGE");
-    if (!expected) {
-        std::printf("  (no code page asked for)\n");
+    if (!CHECK_SAYS(expected && std::atoi(expected) > 0,
+                    "KVORNEL_EXPECT_CODE_PAGE names no code page: nothing to check the locale by"))
         return;
-    }
     CHECK_SAYS(GetACP() == static_cast<UINT>(std::atoi(expected)),
                "the ANSI code page is " + std::to_string(GetACP()) + ", not " + expected);
 }

@@ -4,8 +4,9 @@
 // with readers of its own, so that a mistake in the tool is not repeated here.
 //
 //   kvornel_resource_check bmp <file.bmp> <picture.pbm>
-//   kvornel_resource_check ico <file.ico> <icon.pbm> <x> <y>
-//       (x, y): a white pixel of the drawing closed in by its outline
+//   kvornel_resource_check ico <file.ico> <icon.pbm> <x> <y> [<small.pbm>...]
+//       (x, y): a white pixel of the drawing closed in by its outline;
+//       each small.pbm is a smaller drawing the icon must hold as it is
 //   kvornel_resource_check strings <file.res>     prints "id<TAB>UTF-16LE hex" a line
 //   kvornel_resource_check list <file.res>        prints "type name language bytes" a line
 //   kvornel_resource_check data <file.res> <type> <name>   writes the resource's bytes
@@ -165,9 +166,29 @@ Seen IconPixel(const Bytes& ico, const Dib& dib, int size, int x, int y) {
     return rgb == 0 ? Seen::Black : Seen::White;
 }
 
-int CheckIco(const std::string& icoName, const std::string& pbmName, int insideX, int insideY) {
+// A drawing made for its own size: in two colours, black exactly where the
+// picture is, and see-through in the corners.
+void CheckSmallDrawing(const Bytes& ico, const Dib& dib, const Pbm& small,
+                       const std::string& name) {
+    Expect(dib.BitsPerPixel == 1 && dib.Colours == 2, name + "the drawing is not in 2 colours");
+    for (int y = 0; y < small.Width; ++y)
+        for (int x = 0; x < small.Width; ++x)
+            Expect((IconPixel(ico, dib, small.Width, x, y) == Seen::Black) == small.At(x, y),
+                   name + "pixel " + std::to_string(x) + "," + std::to_string(y) +
+                       ": not as drawn in its own picture");
+    const int last = small.Width - 1;
+    for (const auto& [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}})
+        Expect(IconPixel(ico, dib, small.Width, x, y) == Seen::Transparent,
+               name + "a corner is not see-through");
+}
+
+int CheckIco(const std::string& icoName, const std::string& pbmName, int insideX, int insideY,
+             const std::vector<std::string>& smallNames) {
     const Bytes ico = ReadFile(icoName);
     const Pbm pbm = ReadPbm(pbmName);
+    std::vector<Pbm> smallDrawings;
+    for (const std::string& smallName : smallNames)
+        smallDrawings.push_back(ReadPbm(smallName));
     Expect(Read(ico, 0, 2) == 0 && Read(ico, 2, 2) == 1, "not an icon file");
     const int count = static_cast<int>(Read(ico, 4, 2));
     std::vector<int> sizes;
@@ -184,18 +205,29 @@ int CheckIco(const std::string& icoName, const std::string& pbmName, int insideX
         Expect(dib.Width == size && dib.StoredHeight == 2 * size,
                name + "the image's size differs from its entry");
         Expect(int(Read(ico, at + 6, 2)) == dib.BitsPerPixel, name + "bit counts disagree");
+        const Pbm* small = nullptr;
+        for (const Pbm& smallDrawing : smallDrawings)
+            if (smallDrawing.Width == size)
+                small = &smallDrawing;
         if (entry == 0) {
             Expect(size == pbm.Width && dib.BitsPerPixel == 1 && Read(ico, at + 2, 1) == 2 &&
                        dib.Colours == 2,
                    name + "the first image is not the drawing in 2 colours");
             Expect(Colour(ico, dib, 0) == WhiteRgb && Colour(ico, dib, 1) == 0,
                    name + "the palette is not white, then black");
-        } else {
-            Expect(dib.BitsPerPixel == 32, name + "a larger image is not 32-bit");
+        } else if (!small) {
+            Expect(dib.BitsPerPixel == 32 && size > pbm.Width,
+                   name + "an image not drawn for its size is not a larger 32-bit copy");
         }
         const std::size_t end = dib.Pixels + std::size_t(Stride(size, dib.BitsPerPixel)) * size +
                                 std::size_t(Stride(size, 1)) * size;
         Expect(end == offset + std::size_t(length), name + "colours and mask miss its length");
+        if (small) {
+            Expect(entry > 0, name + "a small drawing comes before the drawing itself");
+            CheckSmallDrawing(ico, dib, *small, name);
+            sizes.push_back(size);
+            continue;
+        }
 
         // Nearest neighbour back to the drawing: black stays black, white
         // stays white or becomes see-through, never black, and the larger
@@ -327,8 +359,9 @@ int main(int argc, char** argv) {
     try {
         if (args.size() == 3 && args[0] == "bmp")
             return CheckBmp(args[1], args[2]);
-        if (args.size() == 5 && args[0] == "ico")
-            return CheckIco(args[1], args[2], std::stoi(args[3]), std::stoi(args[4]));
+        if (args.size() >= 5 && args[0] == "ico")
+            return CheckIco(args[1], args[2], std::stoi(args[3]), std::stoi(args[4]),
+                            std::vector<std::string>(args.begin() + 5, args.end()));
         if (args.size() == 2 && args[0] == "strings")
             return PrintStrings(args[1]);
         if (args.size() == 2 && args[0] == "list")

@@ -127,9 +127,16 @@ compare_strings "$resources/strings.txt" "$res"
 
 "$check" bmp "$out/assured.bmp" "$resources/assured.pbm"
 "$check" bmp "$out/diffident.bmp" "$resources/diffident.pbm"
-icon_sizes=$("$check" ico "$out/mainicon.ico" "$resources/mainicon.pbm" "${icon_inside[@]}")
+small_icons=("$resources"/mainicon16.pbm "$resources"/mainicon20.pbm "$resources"/mainicon24.pbm)
+icon_sizes=$("$check" ico "$out/mainicon.ico" "$resources/mainicon.pbm" "${icon_inside[@]}" "${small_icons[@]}")
 echo "$icon_sizes"
-for size in 32 48 256; do
+# The check tells a drawing from its neighbour: one pixel changed fails it.
+sed '4s/^0 1/0 0/' "$resources/mainicon16.pbm" >"$work/changed16.pbm"
+cmp -s "$work/changed16.pbm" "$resources/mainicon16.pbm" && fail "changing a pixel of mainicon16.pbm changed nothing"
+"$check" ico "$out/mainicon.ico" "$resources/mainicon.pbm" "${icon_inside[@]}" \
+    "$work/changed16.pbm" "${small_icons[@]:1}" 2>/dev/null &&
+    fail "the 16x16 image passes as a drawing with one pixel changed"
+for size in 16 20 24 32 48 256; do
     [[ " ${icon_sizes#*sizes} " == *" $size "* ]] || fail "the icon has no ${size}x$size image"
 done
 
@@ -205,6 +212,7 @@ faulty_files=(
     "a pixel that is not 0 or 1|mainicon.pbm|P1\n2 2\n1 0\n1 2\n|mainicon.pbm:4: '2' is not a pixel"
     "more pixels than the size|assured.pbm|P1\n1 1\n1\n0\n|assured.pbm:4: more pixels than 1 x 1"
     "an icon that is not square|mainicon.pbm|P1\n2 1\n1 0\n|mainicon.pbm: an icon must be square"
+    "a small icon of another size|mainicon16.pbm|P1\n2 2\n1 0\n0 1\n|mainicon16.pbm: the icon is 2 pixels wide, not 16"
     "an identifier that is no number|strings.txt|# note\n10x01\ttext\n|strings.txt:2: the identifier \"10x01\" is not a number"
     "a TAB inside a text|strings.txt|10100\tone\ttwo\n|strings.txt:1: the text has a TAB inside"
     "no TAB after the identifier|strings.txt|10100 text\n|strings.txt:1: no TAB"

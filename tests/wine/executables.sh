@@ -16,7 +16,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # DLLs of Windows itself; the compiler's runtime must not be among the imports.
 # Windows matches DLL names without regard to case.
-system_dlls=" advapi32.dll comctl32.dll gdi32.dll kernel32.dll msimg32.dll msvcrt.dll ole32.dll oleaut32.dll shell32.dll user32.dll "
+system_dlls=" advapi32.dll comctl32.dll gdi32.dll kernel32.dll msimg32.dll msvcrt.dll ole32.dll oleacc.dll oleaut32.dll shell32.dll user32.dll "
 
 for arch in x86_64 i686; do
     program=$windows/$arch/kvornel.exe

@@ -41,11 +41,20 @@ add_test(NAME test_wine_end_to_end COMMAND ${KVORNEL_WINE_SCRIPTS}/end_to_end.sh
     ${PROJECT_SOURCE_DIR}/resources/strings.txt ${KVORNEL_WINDOWS_64}/tests/windows/window_command.exe
     ${KVORNEL_WINDOWS_64}/tests/windows/accessibility_events.exe)
 list(APPEND KVORNEL_WINE_TESTS test_wine_end_to_end)
+# What a screen reader reads of each screen, from a process of its own.
+add_test(NAME test_wine_screen_reader COMMAND ${KVORNEL_WINE_SCRIPTS}/screen_reader.sh
+    ${KVORNEL_WINE_PREFIX} ${KVORNEL_WINDOWS_64}/kvornel.exe ${KVORNEL_LOCALE_DIR}
+    ${PROJECT_SOURCE_DIR}/resources/strings.txt
+    ${KVORNEL_WINDOWS_64}/tests/windows/accessible_objects.exe
+    ${KVORNEL_WINDOWS_64}/tests/windows/accessibility_events.exe)
+list(APPEND KVORNEL_WINE_TESTS test_wine_screen_reader)
 # One Wine program at a time: they share the prefix and its server.
 set_tests_properties(${KVORNEL_WINE_TESTS} PROPERTIES
     FIXTURES_REQUIRED wine RESOURCE_LOCK wine_prefix TIMEOUT 300)
 
-# The installer and the portable archive, on a Wine prefix of their own.
+# The installer and the portable archive, on a Wine prefix of their own; the
+# 32-bit installer is packed and read beside it.
 add_test(NAME test_wine_installer
-    COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/installer_test.sh ${KVORNEL_WINDOWS_64})
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/installer_test.sh ${KVORNEL_WINDOWS_64}
+            ${KVORNEL_WINDOWS_BUILD_DIR}/i686)
 set_tests_properties(test_wine_installer PROPERTIES TIMEOUT 600 RESOURCE_LOCK wine_prefix)

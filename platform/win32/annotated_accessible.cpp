@@ -1,0 +1,240 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/win32/annotated_accessible.h"
+
+#include <commctrl.h>
+
+#include <optional>
+
+namespace {
+
+bool IsSelf(const VARIANT& child) {
+    return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+}
+
+struct ClassRole {
+    const wchar_t* ClassName;
+    long Role;
+};
+// The roles Windows' own objects give the controls the layer makes; a
+// button's depends on its style.
+constexpr ClassRole ClassRoles[] = {
+    {L"Static", ROLE_SYSTEM_STATICTEXT},
+    {PROGRESS_CLASSW, ROLE_SYSTEM_PROGRESSBAR},
+};
+
+std::optional<long> ControlRole(HWND window) {
+    wchar_t className[64] = L"";
+    GetClassNameW(window, className, 64);
+    if (lstrcmpiW(className, L"Button") == 0) {
+        switch (GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK) {
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON:
+            return ROLE_SYSTEM_RADIOBUTTON;
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX:
+        case BS_3STATE:
+        case BS_AUTO3STATE:
+            return ROLE_SYSTEM_CHECKBUTTON;
+        case BS_GROUPBOX:
+            return ROLE_SYSTEM_GROUPING;
+        default:
+            return ROLE_SYSTEM_PUSHBUTTON;
+        }
+    }
+    for (const ClassRole& known : ClassRoles)
+        if (lstrcmpiW(className, known.ClassName) == 0)
+            return known.Role;
+    return std::nullopt;
+}
+
+// Where the system's object knows the control only as a window.
+bool IsPlainClient(IAccessible* standard, const VARIANT& child) {
+    VARIANT role;
+    VariantInit(&role);
+    const bool plain = standard->get_accRole(child, &role) == S_OK && role.vt == VT_I4 &&
+                       role.lVal == ROLE_SYSTEM_CLIENT;
+    VariantClear(&role);
+    return plain;
+}
+
+} // namespace
+
+AnnotatedAccessible::AnnotatedAccessible(HWND window, IAccessible* standard)
+    : window_(window), standard_(standard) {
+    standard_->AddRef();
+    standard_->QueryInterface(__uuidof(IEnumVARIANT), reinterpret_cast<void**>(&children_));
+}
+
+AnnotatedAccessible::~AnnotatedAccessible() {
+    if (children_)
+        children_->Release();
+    standard_->Release();
+}
+
+HRESULT AnnotatedAccessible::QueryInterface(REFIID id, void** object) {
+    if (!object)
+        return E_POINTER;
+    if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible))
+        *object = static_cast<IAccessible*>(this);
+    else if (id == __uuidof(IOleWindow))
+        *object = static_cast<IOleWindow*>(this);
+    else if (id == __uuidof(IEnumVARIANT) && children_)
+        *object = static_cast<IEnumVARIANT*>(this);
+    else {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+}
+
+ULONG AnnotatedAccessible::AddRef() {
+    return static_cast<ULONG>(InterlockedIncrement(&references_));
+}
+
+ULONG AnnotatedAccessible::Release() {
+    const LONG left = InterlockedDecrement(&references_);
+    if (left == 0)
+        delete this;
+    return static_cast<ULONG>(left);
+}
+
+HRESULT AnnotatedAccessible::GetTypeInfoCount(UINT* count) {
+    if (!count)
+        return E_POINTER;
+    *count = 0;
+    return S_OK;
+}
+HRESULT AnnotatedAccessible::GetTypeInfo(UINT, LCID, ITypeInfo**) {
+    return E_NOTIMPL;
+}
+HRESULT AnnotatedAccessible::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) {
+    return E_NOTIMPL;
+}
+HRESULT AnnotatedAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                    UINT*) {
+    return E_NOTIMPL;
+}
+
+HRESULT AnnotatedAccessible::Text(VARIANT child, BSTR* text, AccessibleText which,
+                                  HRESULT (STDMETHODCALLTYPE IAccessible::*standard)(VARIANT,
+                                                                                     BSTR*)) {
+    if (!text)
+        return E_POINTER;
+    const std::optional<std::wstring> given =
+        IsSelf(child) ? AccessibleTextOf(window_, which) : std::nullopt;
+    if (!given)
+        return (standard_->*standard)(child, text);
+    // An empty text is no text, as the standard objects report it.
+    if (given->empty()) {
+        *text = nullptr;
+        return S_FALSE;
+    }
+    *text = SysAllocStringLen(given->data(), static_cast<UINT>(given->size()));
+    return *text ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT AnnotatedAccessible::get_accName(VARIANT child, BSTR* name) {
+    return Text(child, name, AccessibleText::Name, &IAccessible::get_accName);
+}
+HRESULT AnnotatedAccessible::get_accDescription(VARIANT child, BSTR* description) {
+    return Text(child, description, AccessibleText::Description, &IAccessible::get_accDescription);
+}
+HRESULT AnnotatedAccessible::get_accValue(VARIANT child, BSTR* value) {
+    return Text(child, value, AccessibleText::Value, &IAccessible::get_accValue);
+}
+
+// The rest is the standard object's.
+HRESULT AnnotatedAccessible::get_accParent(IDispatch** parent) {
+    return standard_->get_accParent(parent);
+}
+HRESULT AnnotatedAccessible::get_accChildCount(long* count) {
+    return standard_->get_accChildCount(count);
+}
+HRESULT AnnotatedAccessible::get_accChild(VARIANT child, IDispatch** object) {
+    return standard_->get_accChild(child, object);
+}
+HRESULT AnnotatedAccessible::get_accRole(VARIANT child, VARIANT* role) {
+    const std::optional<long> control = IsSelf(child) ? ControlRole(window_) : std::nullopt;
+    if (!control || !role || !IsPlainClient(standard_, child))
+        return standard_->get_accRole(child, role);
+    VariantInit(role);
+    role->vt = VT_I4;
+    role->lVal = *control;
+    return S_OK;
+}
+HRESULT AnnotatedAccessible::get_accState(VARIANT child, VARIANT* state) {
+    const HRESULT result = standard_->get_accState(child, state);
+    // A chosen option or ticked box says so, as on Windows.
+    const long role =
+        IsSelf(child) ? ControlRole(window_).value_or(ROLE_SYSTEM_CLIENT) : ROLE_SYSTEM_CLIENT;
+    if (result == S_OK && state->vt == VT_I4 &&
+        (role == ROLE_SYSTEM_RADIOBUTTON || role == ROLE_SYSTEM_CHECKBUTTON) &&
+        SendMessageW(window_, BM_GETCHECK, 0, 0) == BST_CHECKED)
+        state->lVal |= STATE_SYSTEM_CHECKED;
+    return result;
+}
+HRESULT AnnotatedAccessible::get_accHelp(VARIANT child, BSTR* help) {
+    return standard_->get_accHelp(child, help);
+}
+HRESULT AnnotatedAccessible::get_accHelpTopic(BSTR* file, VARIANT child, long* topic) {
+    return standard_->get_accHelpTopic(file, child, topic);
+}
+HRESULT AnnotatedAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
+    return standard_->get_accKeyboardShortcut(child, shortcut);
+}
+HRESULT AnnotatedAccessible::get_accFocus(VARIANT* child) {
+    return standard_->get_accFocus(child);
+}
+HRESULT AnnotatedAccessible::get_accSelection(VARIANT* children) {
+    return standard_->get_accSelection(children);
+}
+HRESULT AnnotatedAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
+    return standard_->get_accDefaultAction(child, action);
+}
+HRESULT AnnotatedAccessible::accSelect(long flags, VARIANT child) {
+    return standard_->accSelect(flags, child);
+}
+HRESULT AnnotatedAccessible::accLocation(long* left, long* top, long* width, long* height,
+                                         VARIANT child) {
+    return standard_->accLocation(left, top, width, height, child);
+}
+HRESULT AnnotatedAccessible::accNavigate(long direction, VARIANT start, VARIANT* end) {
+    return standard_->accNavigate(direction, start, end);
+}
+HRESULT AnnotatedAccessible::accHitTest(long left, long top, VARIANT* child) {
+    return standard_->accHitTest(left, top, child);
+}
+HRESULT AnnotatedAccessible::accDoDefaultAction(VARIANT child) {
+    return standard_->accDoDefaultAction(child);
+}
+HRESULT AnnotatedAccessible::put_accName(VARIANT child, BSTR name) {
+    return standard_->put_accName(child, name);
+}
+HRESULT AnnotatedAccessible::put_accValue(VARIANT child, BSTR value) {
+    return standard_->put_accValue(child, value);
+}
+
+HRESULT AnnotatedAccessible::GetWindow(HWND* window) {
+    if (!window)
+        return E_POINTER;
+    *window = window_;
+    return S_OK;
+}
+HRESULT AnnotatedAccessible::ContextSensitiveHelp(BOOL) {
+    return E_NOTIMPL;
+}
+
+HRESULT AnnotatedAccessible::Next(ULONG count, VARIANT* children, ULONG* fetched) {
+    return children_->Next(count, children, fetched);
+}
+HRESULT AnnotatedAccessible::Skip(ULONG count) {
+    return children_->Skip(count);
+}
+HRESULT AnnotatedAccessible::Reset() {
+    return children_->Reset();
+}
+HRESULT AnnotatedAccessible::Clone(IEnumVARIANT** copy) {
+    return children_->Clone(copy);
+}

@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reads, from a process of its own as a screen reader does, what the window
+// of the given title tells assistive technology: one line for the window and
+// one for each of its controls, in the window's order, with the fields
+// separated by tabs: role, name, description, value, and the states that
+// matter here (focused, checked, unavailable).
+// Usage: accessible_objects <window title>; exit code 1 when there is no
+// such window or it gives no object.
+
+#include <windows.h>
+
+#include <oleacc.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Utf8(const std::wstring& text) {
+    if (text.empty())
+        return {};
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), length,
+                        nullptr, nullptr);
+    return utf8;
+}
+
+VARIANT Self() {
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+}
+
+using TextGetter = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR*);
+
+std::string Text(IAccessible* object, TextGetter getter) {
+    BSTR text = nullptr;
+    if ((object->*getter)(Self(), &text) != S_OK || !text)
+        return {};
+    const std::wstring wide(text, SysStringLen(text));
+    SysFreeString(text);
+    return Utf8(wide);
+}
+
+struct RoleName {
+    long Role;
+    const char* Name;
+};
+constexpr RoleName RoleNames[] = {
+    {ROLE_SYSTEM_CLIENT, "client"},
+    {ROLE_SYSTEM_WINDOW, "window"},
+    {ROLE_SYSTEM_RADIOBUTTON, "radio button"},
+    {ROLE_SYSTEM_PUSHBUTTON, "push button"},
+    {ROLE_SYSTEM_STATICTEXT, "text"},
+    {ROLE_SYSTEM_PROGRESSBAR, "progress bar"},
+    {ROLE_SYSTEM_DIALOG, "dialog"},
+};
+
+std::string Role(IAccessible* object) {
+    VARIANT role;
+    VariantInit(&role);
+    if (object->get_accRole(Self(), &role) != S_OK)
+        return "no role";
+    std::string name = "role " + std::to_string(role.vt == VT_I4 ? role.lVal : -1);
+    for (const RoleName& known : RoleNames)
+        if (role.vt == VT_I4 && role.lVal == known.Role)
+            name = known.Name;
+    VariantClear(&role);
+    return name;
+}
+
+struct StateName {
+    long State;
+    const char* Name;
+};
+constexpr StateName StateNames[] = {
+    {STATE_SYSTEM_FOCUSED, "focused"},
+    {STATE_SYSTEM_CHECKED, "checked"},
+    {STATE_SYSTEM_UNAVAILABLE, "unavailable"},
+};
+
+std::string States(IAccessible* object) {
+    VARIANT state;
+    VariantInit(&state);
+    std::string names;
+    if (object->get_accState(Self(), &state) == S_OK && state.vt == VT_I4)
+        for (const StateName& known : StateNames)
+            if (state.lVal & known.State)
+                names += names.empty() ? known.Name : std::string(" ") + known.Name;
+    VariantClear(&state);
+    return names;
+}
+
+// One line for the client object of the window; false when it has none.
+bool Describe(HWND window) {
+    IAccessible* object = nullptr;
+    const HRESULT found =
+        AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&object));
+    if (FAILED(found) || !object) {
+        std::fprintf(stderr, "no object for window %p: error 0x%08lx\n", static_cast<void*>(window),
+                     static_cast<unsigned long>(found));
+        return false;
+    }
+    std::printf("%s\t%s\t%s\t%s\t%s\n", Role(object).c_str(),
+                Text(object, &IAccessible::get_accName).c_str(),
+                Text(object, &IAccessible::get_accDescription).c_str(),
+                Text(object, &IAccessible::get_accValue).c_str(), States(object).c_str());
+    object->Release();
+    return true;
+}
+
+BOOL CALLBACK CollectChild(HWND child, LPARAM children) {
+    reinterpret_cast<std::vector<HWND>*>(children)->push_back(child);
+    return TRUE;
+}
+
+} // namespace
+
+int main() {
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (count != 2) {
+        std::fputs("usage: accessible_objects <window title>\n", stderr);
+        return 2;
+    }
+    const HWND window = FindWindowW(nullptr, arguments[1]);
+    LocalFree(arguments);
+    if (!window) {
+        std::fputs("no such window\n", stderr);
+        return 1;
+    }
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    bool described = Describe(window);
+    std::vector<HWND> children;
+    EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&children));
+    for (const HWND child : children)
+        described = Describe(child) && described;
+    CoUninitialize();
+    return described ? 0 : 1;
+}

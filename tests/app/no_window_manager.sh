@@ -107,6 +107,9 @@ stop_x_session
 time_start() {
     local events=$shots/events ready line begin
     mkfifo "$events.fifo"
+    # A child started while the exit trap is set may run it as it is killed,
+    # ending the servers under the test; the children here start without.
+    trap - EXIT
     stdbuf -oL xev -root -event substructure -event property >"$events.fifo" 2>/dev/null &
     local watcher=$!
     exec {ready}<"$events.fifo"
@@ -129,6 +132,7 @@ time_start() {
     wait "$started" "$watcher" 2>/dev/null
     exec {ready}<&-
     rm -f "$events.fifo"
+    trap cleanup EXIT
 }
 
 median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
@@ -143,12 +147,13 @@ while read -r manager; do
     clean_runtime=$XDG_RUNTIME_DIR
     # shellcheck disable=SC2086 # the manager's command and its arguments
     start_x_session 1024x768x24 $manager
-    trap cleanup EXIT
     # Another client keeps the server from starting afresh, with a bare root
     # window, as its last client leaves.
     rm -f "$shots/holder"
+    trap - EXIT
     xprop -root -spy _NET_SUPPORTING_WM_CHECK >"$shots/holder" 2>&1 &
     holder=$!
+    trap cleanup EXIT
     for _ in $(seq 100); do
         [[ -s "$shots/holder" ]] && break
         sleep 0.1

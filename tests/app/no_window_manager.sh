@@ -140,24 +140,33 @@ largest() { printf '%s\n' "$@" | sort -n | tail -n 1; }
 
 # A window manager killed with -9 leaves its record: the root window still
 # lists what it supported and names its check window, which is gone.
-while read -r manager; do
-    start_x_session 1024x768x24 none
-    clean_display=$DISPLAY
-    clean_pid=$XVFB_PID
-    clean_runtime=$XDG_RUNTIME_DIR
-    # shellcheck disable=SC2086 # the manager's command and its arguments
-    start_x_session 1024x768x24 $manager
-    # Another client keeps the server from starting afresh, with a bare root
-    # window, as its last client leaves.
+# Another client keeps a server from starting afresh, with a bare root window,
+# as its last client leaves; sets HOLDER to it.
+hold_server() {
     rm -f "$shots/holder"
-    trap - EXIT
     xprop -root -spy _NET_SUPPORTING_WM_CHECK >"$shots/holder" 2>&1 &
-    holder=$!
-    trap cleanup EXIT
+    HOLDER=$!
     for _ in $(seq 100); do
         [[ -s "$shots/holder" ]] && break
         sleep 0.1
     done
+}
+
+while read -r manager; do
+    trap - EXIT
+    start_x_session 1024x768x24 none
+    clean_display=$DISPLAY
+    clean_pid=$XVFB_PID
+    clean_runtime=$XDG_RUNTIME_DIR
+    trap - EXIT
+    hold_server
+    clean_holder=$HOLDER
+    # shellcheck disable=SC2086 # the manager's command and its arguments
+    start_x_session 1024x768x24 $manager
+    trap - EXIT
+    hold_server
+    holder=$HOLDER
+    trap cleanup EXIT
     kill -9 "$WM_PID"
     wait "$WM_PID" 2>/dev/null
     WM_PID=""
@@ -165,7 +174,7 @@ while read -r manager; do
     if ! xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS ||
         ! xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; then
         fail "$manager left no record to test with: $(xprop -root _NET_SUPPORTING_WM_CHECK)"
-        kill "$clean_pid" "$holder"
+        kill "$clean_pid" "$holder" "$clean_holder"
         stop_x_session
         rm -rf "$clean_runtime"
         continue
@@ -196,7 +205,7 @@ while read -r manager; do
             fail "after $manager was killed, starts take longer than 1.2 times those with no manager: $figures"
         fi
     fi
-    kill "$clean_pid" "$holder"
+    kill "$clean_pid" "$holder" "$clean_holder"
     stop_x_session
     rm -rf "$clean_runtime"
 done <<'MANAGERS'

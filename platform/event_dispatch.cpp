@@ -15,7 +15,7 @@ std::optional<String> RunHandler(const TNotifyEvent& handler, TObject* sender) {
     } catch (const std::exception& error) {
         return String(error.what());
     } catch (...) {
-        return String("An unexpected failure stopped the action.");
+        return String("Действие прервано непредвиденной ошибкой. Программа продолжает работу.");
     }
     return std::nullopt;
 }

@@ -63,8 +63,9 @@ void TForm1::Button1Click(TObject*) {
                 answerValue = value;
         const char keyCharacter = KeyCharacter(LoadScoringKey(), QuestionNo);
         if (keyCharacter == '\0')
-            throw Exception("The scoring key has no entry for statement " +
-                            std::to_string(QuestionNo) + ".");
+            throw Exception("Ответ на вопрос " + std::to_string(QuestionNo) +
+                            " не удалось засчитать: для него нет ключа. "
+                            "Программа продолжает работу.");
         Score += ScoreChange(keyCharacter, answerValue);
     }
 

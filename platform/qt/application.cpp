@@ -5,6 +5,7 @@
 #include "platform/exception.h"
 #include "platform/form.h"
 #include "platform/qt/native.h"
+#include "platform/qt/wayland_display.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -12,6 +13,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -86,6 +89,12 @@ bool TApplication::Initialize() {
         std::fprintf(stderr,
                      "%s needs a graphical display: DISPLAY and WAYLAND_DISPLAY are not set.\n",
                      program_invocation_short_name);
+        return false;
+    }
+    if (const std::optional<std::string> problem = UnreachableWaylandDisplay()) {
+        std::fprintf(stderr, "%s cannot open its window: %s (QT_QPA_PLATFORM %s, DISPLAY %s)\n",
+                     program_invocation_short_name, problem->c_str(), Setting("QT_QPA_PLATFORM"),
+                     Setting("DISPLAY"));
         return false;
     }
     otherMessages = qInstallMessageHandler(StartupMessage);

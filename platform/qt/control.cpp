@@ -28,12 +28,8 @@ bool TControl::Visible() const {
 }
 void TControl::SetVisible(bool visible) {
     NativeWidget(*this)->setVisible(visible);
-    // Qt leaves the focus on a hidden control when no other can take it, and
-    // the keys would still press it; the window takes the keys instead.
-    if (!visible && NativeWidget(*this)->hasFocus()) {
-        NativeWidget(*this)->clearFocus();
-        NativeForm(*form_)->setFocus();
-    }
+    if (!visible)
+        NativeForm(*form_)->MoveFocusOffHidden(NativeWidget(*this));
 }
 
 bool TControl::Enabled() const {
@@ -72,7 +68,7 @@ void TControl::SetAccessibleDescription(const String& description) {
 
 void TControl::AnnounceDescription() {
     QWidget* widget = NativeWidget(*this);
-    if (!widget->hasFocus())
+    if (widget->window()->focusWidget() != widget)
         return;
     // Qt tells a screen reader that a description changed, but not what it
     // says now, so Orca has nothing to read out; a notice says it instead.

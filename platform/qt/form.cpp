@@ -10,7 +10,6 @@
 #include "platform/qt/native.h"
 #include "platform/qt/x11_frame.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -105,6 +104,7 @@ void TForm::Show() {
     if (position_ == poDesktopCenter)
         window.PlaceCentred(X11FrameExtents(window));
     window.show();
+    window.FocusFirstControl();
     if (window.KeepsClientSize())
         window.KeepMaximiseWithFixedBorder();
 }
@@ -114,7 +114,8 @@ void TForm::Repaint() {
 }
 
 TControl* TForm::ActiveControl() const {
-    const QWidget* focus = QApplication::focusWidget();
+    // The window's own focus, whether the window is active or not.
+    const QWidget* focus = native_->widget->focusWidget();
     const auto active =
         std::find_if(controls_.begin(), controls_.end(), [focus](TControl* control) {
             return focus && NativeWidget(*control) == focus;

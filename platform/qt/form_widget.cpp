@@ -134,6 +134,39 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
 }
 
+// Qt moves the focus off a hidden control, and onto the first control at all,
+// only in the active window. Without a window manager nothing activates the
+// window, yet the keys under the pointer reach it and go to the control its
+// focus is on: a hidden button there would still be pressed.
+void FormWidget::MoveFocusOffHidden(QWidget* control) {
+    if (focusWidget() != control && !control->isAncestorOf(focusWidget()))
+        return;
+    if (QWidget* next = NextFocusStop(control)) {
+        next->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    control->clearFocus();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void FormWidget::FocusFirstControl() {
+    if (focusWidget())
+        return;
+    if (QWidget* first = NextFocusStop(this))
+        first->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+QWidget* FormWidget::NextFocusStop(QWidget* from) {
+    for (QWidget* next = from->nextInFocusChain(); next && next != from;
+         next = next->nextInFocusChain()) {
+        if (next == this)
+            continue;
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(this) && next->isEnabled())
+            return next;
+    }
+    return nullptr;
+}
+
 void FormWidget::Announce(const QString& text) {
     if (!announcer_)
         announcer_ = new AnnouncerWidget(this);
@@ -142,11 +175,12 @@ void FormWidget::Announce(const QString& text) {
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
     // A key goes to the focused widget first, then up through its parents;
-    // it is told once, as it reaches the focused widget of this window.
+    // it is told once, as it reaches the focused widget of this window. The
+    // window's own focus counts, active or not: keys reach an inactive
+    // window where nothing activates it.
     if (event->type() == QEvent::KeyPress && form_.OnKeyDown) {
-        const QWidget* focus = QApplication::focusWidget();
-        const bool reachesThisWindow =
-            focus ? watched == focus && focus->window() == this : watched == this;
+        const QWidget* focus = focusWidget();
+        const bool reachesThisWindow = focus ? watched == focus : watched == this;
         if (reachesThisWindow) {
             const TVirtualKey key = VirtualKey(*static_cast<QKeyEvent*>(event));
             Dispatch([this, key](TObject* sender) { form_.OnKeyDown(sender, key); }, &form_);

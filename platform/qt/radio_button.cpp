@@ -53,6 +53,19 @@ protected:
         QRadioButton::keyPressEvent(event);
     }
 
+    // Qt keeps Tab from moving within the group by taking the other options
+    // out of the Tab chain when one gets a focus-in event, which a window
+    // that is not active never sends; Tab takes them out itself.
+    bool focusNextPrevChild(bool next) override {
+        for (QRadioButton* other :
+             parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (other->autoExclusive())
+                other->setFocusPolicy(other == this
+                                          ? Qt::FocusPolicy(other->focusPolicy() | Qt::TabFocus)
+                                          : Qt::FocusPolicy(other->focusPolicy() & ~Qt::TabFocus));
+        return QRadioButton::focusNextPrevChild(next);
+    }
+
 private:
     TRadioButton& option_;
     const QElapsedTimer* focusedByProgram_ = nullptr;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -70,8 +71,11 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
 template <std::size_t Count>
 std::size_t ReadCardinals(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
                           xcb_atom_t type, std::array<std::uint32_t, Count>& items) {
+    // A window that is gone is an answer here, not an error for Qt to report.
+    xcb_generic_error_t* error = nullptr;
     const ReplyPointer<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, type, 0, Count), nullptr));
+        connection, xcb_get_property(connection, 0, window, property, type, 0, Count), &error));
+    std::free(error);
     if (!reply || reply->format != 32)
         return 0;
     const auto count = std::min<std::size_t>(
@@ -81,7 +85,21 @@ std::size_t ReadCardinals(xcb_connection_t* connection, xcb_window_t window, xcb
     return count;
 }
 
+// A window manager that has gone can leave its record on the root window. It
+// is running while the window the record names exists and names itself.
+bool ManagerRunning(xcb_connection_t* connection, xcb_window_t root) {
+    const xcb_atom_t check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    std::array<std::uint32_t, 1> named{};
+    if (ReadCardinals(connection, root, check, XCB_ATOM_WINDOW, named) < named.size())
+        return false;
+    std::array<std::uint32_t, 1> itself{};
+    return ReadCardinals(connection, named[0], check, XCB_ATOM_WINDOW, itself) == itself.size() &&
+           itself[0] == named[0];
+}
+
 bool ManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t feature) {
+    if (!ManagerRunning(connection, root))
+        return false;
     std::array<std::uint32_t, 512> supported{};
     const std::size_t count = ReadCardinals(connection, root, Atom(connection, "_NET_SUPPORTED"),
                                             XCB_ATOM_ATOM, supported);
@@ -131,8 +149,14 @@ std::optional<QMargins> X11CurrentFrameExtents(QWidget& window) {
                       Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL,
                       frame) < frame.size())
         return std::nullopt;
-    return QMargins(static_cast<int>(frame[0]), static_cast<int>(frame[2]),
-                    static_cast<int>(frame[1]), static_cast<int>(frame[3]));
+    // The window manager counts device pixels, the widget logical ones; a
+    // frame of an odd number of device pixels is rounded up to whole logical
+    // ones, so that the title bar still fits where the window is placed.
+    const qreal ratio = window.devicePixelRatio();
+    const auto logical = [ratio](std::uint32_t pixels) {
+        return static_cast<int>(std::ceil(pixels / ratio));
+    };
+    return QMargins(logical(frame[0]), logical(frame[2]), logical(frame[1]), logical(frame[3]));
 }
 
 void X11OfferBorder(QWidget& window, X11Border border) {

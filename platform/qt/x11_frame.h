@@ -14,7 +14,8 @@ class QWidget;
 // margins without an X11 window manager that tells it.
 QMargins X11FrameExtents(QWidget& window);
 
-// The frame the window manager last said it draws around the window, if it has.
+// The frame the window manager last said it draws around the window, if it
+// has, in the window's logical pixels like both functions' answers.
 std::optional<QMargins> X11CurrentFrameExtents(QWidget& window);
 
 enum class X11Border {

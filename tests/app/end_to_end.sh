@@ -18,7 +18,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # Screenshots of the window's client area until it shows the disc of the
 # score exactly where the score puts it, for at most ten seconds. The clicks
 # and keys before it are not waited for one by one: the program takes its
-# input in the order it was sent.
+# input in the order it was sent, clicks spaced as x_session.sh says.
 check_result() {
     local score=$1 shot faults
     shot=$(mktemp --suffix=.png)

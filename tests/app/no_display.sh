@@ -38,5 +38,8 @@ done <<'CASES'
 DISPLAY=:99|cannot open its window: could not connect to display :99
 QT_QPA_PLATFORM=nonsense|cannot open its window: Could not find the Qt platform plugin "nonsense"
 QT_QPA_PLATFORM=xcb|cannot open its window: could not connect to display (QT_QPA_PLATFORM xcb, DISPLAY unset)
+XDG_RUNTIME_DIR=/nonexistent WAYLAND_DISPLAY=nowhere|cannot open its window: no Wayland display answers at WAYLAND_DISPLAY nowhere (/nonexistent/nowhere: No such file or directory)
+WAYLAND_DISPLAY=/nonexistent/wayland-9|cannot open its window: no Wayland display answers at WAYLAND_DISPLAY /nonexistent/wayland-9
+QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=/nonexistent WAYLAND_DISPLAY=nowhere|cannot open its window: no Wayland display answers at WAYLAND_DISPLAY nowhere
 CASES
 exit $((failures > 0))

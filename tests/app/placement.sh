@@ -15,9 +15,19 @@ failures=0
 pass() { echo "PASS: $*"; passes=$((passes + 1)); }
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# "Начать" in the client area: left, top, width, height.
-read -r start_left start_top start_width start_height <<<"8 168 281 25"
-client_size=311x237
+# "Начать" in the client area at scale 1: left, top, width, height; and the
+# client area's size.
+read -r button_left button_top button_width button_height <<<"8 168 281 25"
+read -r client_width client_height <<<"311 237"
+
+# Sets what the window measures on the screen at the scale: "Начать" and the
+# client area in device pixels.
+set_scale() {
+    scale=$1
+    start_left=$((button_left * scale)) start_top=$((button_top * scale))
+    start_width=$((button_width * scale)) start_height=$((button_height * scale))
+    client_size=$((client_width * scale))x$((client_height * scale))
+}
 
 # Sets the client area (left top width height), the frame extents (frame_left
 # frame_right frame_top frame_bottom) and the work area (area_left area_top
@@ -42,12 +52,13 @@ wait_until_framed() {
 }
 
 # A window manager is fully up once it has taken a first window in; the
-# program asks it about the frame only briefly.
+# program asks it about the frame only briefly. The arguments are settings of
+# the program's environment.
 start_framed_program() {
-    start_program "$program"
+    start_program env "$@" "$program"
     xdotool key alt+F4
     wait_for_exit
-    start_program "$program"
+    start_program env "$@" "$program"
     wait_until_framed
 }
 
@@ -75,13 +86,16 @@ measure_place() {
 # manager may change the frame once more after mapping.
 check_place() {
     local name=$1 offset_x offset_y
+    # Doubled offsets: an odd difference of lengths leaves half a pixel over.
+    # A scaled window stands on whole logical pixels, a frame of an odd number
+    # of device pixels rounded up to them: off by up to one logical pixel.
+    local limit=$((scale == 1 ? 1 : 2 * scale))
     for _ in $(seq 50); do
         measure_place
-        # Doubled offsets: an odd difference of lengths leaves half a pixel over.
-        ((${offset_x#-} <= 1 && ${offset_y#-} <= 1)) && break
+        ((${offset_x#-} <= limit && ${offset_y#-} <= limit)) && break
         sleep 0.1
     done
-    if ((${offset_x#-} <= 1 && ${offset_y#-} <= 1)); then
+    if ((${offset_x#-} <= limit && ${offset_y#-} <= limit)); then
         pass "$name: the framed window stands centred, or at the work area's edge where it does not fit"
     else
         fail "$name: the framed window is off its place by $((offset_x / 2)),$((offset_y / 2)) px" \
@@ -131,7 +145,7 @@ check_maximise() {
         sleep 0.1
     done
     read_geometry
-    ((width > 311 && height > 237)) && pass "$name: maximised to $size" || fail "$name: maximising left $size"
+    ((width > client_width * scale && height > client_height * scale)) && pass "$name: maximised to $size" || fail "$name: maximising left $size"
     wmctrl -i -r "$WINDOW" -b remove,maximized_vert,maximized_horz
     for _ in $(seq 50); do
         size=$(client_size_now)
@@ -162,13 +176,29 @@ check_title_and_button() {
     fi
 }
 
-while read -r manager screen; do
+# Each case: the window manager, the screen, and how the program is scaled to
+# twice the size: by Qt's setting or by the screen's resolution for X
+# programs (Xft.dpi), both of which Qt follows; "-" for no scaling.
+while read -r manager screen scaling; do
     name="$manager on $screen"
     case $manager in
     openbox) start_x_session "${screen}x24" openbox --sm-disable ;;
     icewm) start_x_session "${screen}x24" icewm ;;
     esac
-    start_framed_program
+    settings=()
+    set_scale 1
+    case $scaling in
+    QT_SCALE_FACTOR=2)
+        settings=("$scaling")
+        set_scale 2
+        ;;
+    Xft.dpi=192)
+        xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t192\n')"
+        set_scale 2
+        ;;
+    esac
+    [[ $scaling != - ]] && name="$name, $scaling"
+    start_framed_program "${settings[@]}"
     check_place "$name"
     check_title_and_button "$name"
     if [[ $screen == 1024x768 ]]; then
@@ -177,12 +207,15 @@ while read -r manager screen; do
     fi
     stop_x_session
 done <<'CASES'
-openbox 1024x768
-icewm 1024x768
-openbox 320x240
-icewm 320x240
-openbox 200x150
-icewm 200x150
+openbox 1024x768 -
+icewm 1024x768 -
+openbox 320x240 -
+icewm 320x240 -
+openbox 200x150 -
+icewm 200x150 -
+openbox 1024x768 QT_SCALE_FACTOR=2
+icewm 1024x768 Xft.dpi=192
+openbox 640x480 Xft.dpi=192
 CASES
 
 echo "$passes passed, $failures failed"

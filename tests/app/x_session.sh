@@ -4,12 +4,13 @@
 # window manager, torn down when the test ends.
 
 # Optional arguments: the screen's size (WIDTHxHEIGHTxDEPTH) and the window
-# manager's command; openbox on 1024x768 unless given.
+# manager's command, or "none" for none; openbox on 1024x768 unless given.
 start_x_session() {
     local screen=${1:-1024x768x24} display_file
     shift $(($# > 0))
     local manager=("$@")
     ((${#manager[@]})) || manager=(openbox --sm-disable)
+    WM_PID=""
     display_file=$(mktemp)
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$display_file" 2>/dev/null &
     XVFB_PID=$!
@@ -23,6 +24,7 @@ start_x_session() {
     XDG_RUNTIME_DIR=$(mktemp -d)
     export XDG_RUNTIME_DIR
     trap stop_x_session EXIT
+    [[ "${manager[*]}" == none ]] && return
     # The window manager is up once it owns the screen and says what it
     # supports; on a loaded machine that can take many seconds. One that ends
     # before that is started once more.
@@ -60,6 +62,12 @@ start_program() {
         sleep 0.1
     done
     [[ -n "$WINDOW" ]] || { echo "FAIL: the window never appeared"; exit 1; }
+    # Without a window manager nothing activates the window; the keys go to
+    # the window under the pointer.
+    if [[ -z "${WM_PID:-}" ]]; then
+        xdotool mousemove --window "$WINDOW" 1 1
+        return
+    fi
     # Keys go to the active window, so wait until the window manager made it
     # so; a loaded machine can take seconds.
     for _ in $(seq 200); do
@@ -100,9 +108,14 @@ wait_for_window_manager() {
     wmctrl -n "$desktops"
 }
 
+# Seconds between one click and the next event. XTEST events closer than
+# about 3 ms can reach the program with the next one's place, plain Qt
+# windows alike.
+EVENT_SPACING=0.005
+
 # Clicks at a point of the window's client area. The click is not waited for:
 # the program takes its input in order, so the tests poll only for the state
 # they check.
 click_at() {
-    xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
+    xdotool mousemove --window "$WINDOW" "$1" "$2" click 1 sleep "$EVENT_SPACING"
 }

@@ -43,7 +43,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("platform failure") << 0 << "Нет такой картинки";
         QTest::newRow("standard library failure") << 1 << "out of range";
-        QTest::newRow("anything else") << 2 << "An unexpected failure stopped the action.";
+        QTest::newRow("anything else")
+            << 2 << "Действие прервано непредвиденной ошибкой. Программа продолжает работу.";
     }
     void failureIsShownAndTheProgramGoesOn() {
         QFETCH(int, kind);

@@ -19,12 +19,36 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<WindowDriver> driver;
+    std::unique_ptr<QWidget> otherWindow;
 
     TForm1& Form() { return driver->Form(); }
-    QWidget* Focused() { return QApplication::focusWidget(); }
+    // The control the window's keys go to, whether the window is active or not.
+    QWidget* Focused() { return driver->Window()->focusWidget(); }
     QWidget* Widget(const TControl* control) { return WindowDriver::Widget(control); }
-    void Press(Qt::Key key) { QTest::keyClick(Focused(), key); }
-    void Type(char character) { QTest::keyClick(Focused(), character); }
+    // Keys go to the window, as the display server sends them, and on to its
+    // focused control.
+    QWindow* KeyWindow() { return driver->Window()->windowHandle(); }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(KeyWindow(), key, modifiers);
+    }
+    void Type(char character) { QTest::keyClick(KeyWindow(), character); }
+    // Without a window manager nothing activates the window, yet the keys
+    // reach it under the pointer; another window stands for the one that is
+    // active, if any.
+    void UnlessActivated(bool activated) {
+        if (activated)
+            return;
+        otherWindow = std::make_unique<QWidget>();
+        otherWindow->show();
+        otherWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(otherWindow.get()));
+        QVERIFY(!driver->Window()->isActiveWindow());
+    }
+    static void ActivatedOrNot() {
+        QTest::addColumn<bool>("activated");
+        QTest::newRow("active window") << true;
+        QTest::newRow("window nobody activated") << false;
+    }
     // A press after the double-click time is a press of its own.
     void WaitOutDoublePress() {
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
@@ -37,9 +61,15 @@ private slots:
         driver->Window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(driver->Window()));
     }
-    void cleanup() { driver.reset(); }
+    void cleanup() {
+        otherWindow.reset();
+        driver.reset();
+    }
 
+    void wholeTestByKeyboardAlone_data() { ActivatedOrNot(); }
     void wholeTestByKeyboardAlone() {
+        QFETCH(bool, activated);
+        UnlessActivated(activated);
         // The button is the only control to take the focus at first.
         QCOMPARE(Focused(), Widget(Form().Button1));
         Press(Qt::Key_Space);
@@ -57,6 +87,26 @@ private slots:
         QCOMPARE(QuestionNo, 31);
         QCOMPARE(Score, expected);
         QVERIFY(Form().IsResultShown());
+    }
+
+    // Tab and Shift+Tab leave the group of options, never move within it;
+    // with "Дальше" waiting for an answer, the focus stays on its option.
+    void tabNeverMovesWithinTheOptions_data() { ActivatedOrNot(); }
+    void tabNeverMovesWithinTheOptions() {
+        QFETCH(bool, activated);
+        UnlessActivated(activated);
+        Press(Qt::Key_Space);
+        for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+            Press(Qt::Key_Tab, modifiers);
+            QCOMPARE(Focused(), Widget(Form().RadioButton5));
+        }
+        Press(Qt::Key_Down); // chooses 4 and takes the focus there
+        Press(Qt::Key_Tab);
+        QCOMPARE(Focused(), Widget(Form().Button1));
+        Press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(Focused(), Widget(driver->Option(4)));
+        Press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(Focused(), Widget(Form().Button1));
     }
 
     void digitsChooseTheOptionOfTheirValue_data() {
@@ -172,18 +222,30 @@ private slots:
 
     // The last "Дальше" hides the button it was pressed on; the keys that
     // pressed it must not reach it any more.
+    void keysOnTheResultScreenChangeNothing_data() { ActivatedOrNot(); }
     void keysOnTheResultScreenChangeNothing() {
-        driver->TakeTestScoring(90);
+        QFETCH(bool, activated);
+        UnlessActivated(activated);
+        // The last "Дальше" is pressed by keyboard, so that it has the focus
+        // as it is hidden.
+        Press(Qt::Key_Space);
+        for (int n = 1; n <= 30; ++n) {
+            Type('4');
+            Press(Qt::Key_Tab);
+            Press(Qt::Key_Return);
+        }
         QVERIFY(Form().IsResultShown());
+        const int score = Score;
+        const QImage result = driver->Grab();
         QWidget* focused = Focused();
         QVERIFY2(!focused || focused->isVisible(), "a hidden control keeps the focus");
         ErrorBoxWatcher errorBoxes;
-        QWindow* window = driver->Window()->windowHandle();
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Tab, Qt::Key_3})
-            QTest::keyClick(window, key);
+            Press(key);
         QCOMPARE(QuestionNo, 31);
-        QCOMPARE(Score, 90);
+        QCOMPARE(Score, score);
         QVERIFY2(errorBoxes.Shown().isEmpty(), qPrintable(errorBoxes.Shown().join(" | ")));
+        QVERIFY2(driver->Grab() == result, "the keys changed the result's picture");
     }
 };
 

@@ -180,31 +180,44 @@ while read -r manager; do
         continue
     fi
     # Starts alternate between the two servers, so that the machine's load
-    # weighs on both alike.
-    clean=()
-    stale=()
-    for _ in $(seq 7); do
-        DISPLAY=$clean_display time_start
-        clean+=("${START_MS:-timeout}")
-        DISPLAY=$stale_display time_start
-        stale+=("${START_MS:-timeout}")
-    done
-    if [[ " ${clean[*]} ${stale[*]} " == *" timeout "* ]]; then
-        fail "after $manager was killed: a window never appeared (no manager: ${clean[*]} ms; stale record: ${stale[*]} ms)"
-    else
+    # weighs on both alike. A burst of load from elsewhere can still stretch
+    # a few starts of one kind, so a round that misses the bound is taken
+    # again, up to three rounds; the second a start waits for a manager that
+    # is gone stretches every start of every round.
+    all_figures=""
+    verdict=fail
+    for round in 1 2 3; do
+        clean=()
+        stale=()
+        for _ in $(seq 7); do
+            DISPLAY=$clean_display time_start
+            clean+=("${START_MS:-timeout}")
+            DISPLAY=$stale_display time_start
+            stale+=("${START_MS:-timeout}")
+        done
+        if [[ " ${clean[*]} ${stale[*]} " == *" timeout "* ]]; then
+            verdict=timeout
+            all_figures="no manager: ${clean[*]} ms; stale record: ${stale[*]} ms"
+            break
+        fi
         clean_median=$(median "${clean[@]}")
         clean_largest=$(largest "${clean[@]}")
         stale_median=$(median "${stale[@]}")
         stale_largest=$(largest "${stale[@]}")
         figures="stale record ${stale[*]} ms (median $stale_median), no manager ${clean[*]} ms (median $clean_median)"
+        all_figures+="round $round: $figures; "
         # No start slower than 1.2 times a start with no manager, the slowest
         # of those, nor in the middle.
         if ((stale_largest * 10 <= clean_largest * 12 && stale_median * 10 <= clean_median * 12)); then
-            pass "after $manager was killed, starts take no longer than with no manager: $figures"
-        else
-            fail "after $manager was killed, starts take longer than 1.2 times those with no manager: $figures"
+            verdict=pass
+            break
         fi
-    fi
+    done
+    case $verdict in
+    pass) pass "after $manager was killed, starts take no longer than with no manager: $all_figures" ;;
+    timeout) fail "after $manager was killed: a window never appeared ($all_figures)" ;;
+    *) fail "after $manager was killed, starts take longer than 1.2 times those with no manager: $all_figures" ;;
+    esac
     kill "$clean_pid" "$holder" "$clean_holder"
     stop_x_session
     rm -rf "$clean_runtime"

@@ -21,6 +21,7 @@ strings=$3
 here=$(dirname "$0")
 source "$here/../app/x_session.sh"
 source "$here/wine_session.sh"
+source "$here/../support/scoring_key.sh"
 "$here/make_prefix.sh" "$prefix" >/dev/null 2>&1 || { echo "FAIL: no Wine prefix"; exit 1; }
 use_wine_prefix "$prefix"
 start_x_session
@@ -32,8 +33,7 @@ failures=0
 pass() { echo "PASS: $*"; passes=$((passes + 1)); }
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-key=$(awk -F'\t' '$1 == 10100 {print $2}' "$strings")
-[[ ${#key} == 30 ]] || { echo "FAIL: no scoring key in $strings"; exit 1; }
+load_scoring_key "$strings"
 
 set_dpi() {
     local dpi=$1 place

@@ -24,6 +24,7 @@ here=$(dirname "$0")
 source "$here/../app/x_session.sh"
 source "$here/wine_session.sh"
 source "$here/../support/result_disc.sh"
+source "$here/../support/scoring_key.sh"
 use_wine_prefix "$prefix"
 start_x_session
 shots=$(mktemp -d)
@@ -34,21 +35,8 @@ failures=0
 pass() { echo "PASS: $*"; passes=$((passes + 1)); }
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-key=$(awk -F'\t' '$1 == 10100 {print $2}' "$strings")
-[[ ${#key} == 30 ]] || { echo "FAIL: no scoring key in $strings"; exit 1; }
+load_scoring_key "$strings"
 
-# The score of thirty answers (digits 1 to 5), from the base of 72 and the key.
-score_of() {
-    local answers=$1 score=72 n
-    for ((n = 0; n < 30; n++)); do
-        if [[ ${key:n:1} == + ]]; then
-            score=$((score + ${answers:n:1}))
-        else
-            score=$((score - ${answers:n:1}))
-        fi
-    done
-    echo "$score"
-}
 
 run_program() {
     start_program env LANG="$1" LC_ALL="$1" LOCPATH="$locale_dir" "$WINE" "$program"

@@ -20,6 +20,7 @@ accessibility_events=$6
 here=$(dirname "$0")
 source "$here/../app/x_session.sh"
 source "$here/wine_session.sh"
+source "$here/../support/scoring_key.sh"
 use_wine_prefix "$prefix"
 start_x_session
 work=$(mktemp -d)
@@ -31,22 +32,9 @@ pass() { echo "PASS: $*"; passes=$((passes + 1)); }
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 text_of() { awk -F'\t' -v id="$1" '$1 == id {print $2}' "$strings"; }
-key=$(text_of 10100)
-[[ ${#key} == 30 ]] || { echo "FAIL: no scoring key in $strings"; exit 1; }
+load_scoring_key "$strings"
 statement() { text_of $((10100 + $1)); }
 
-# The score of thirty answers (digits 1 to 5), from the base of 72 and the key.
-score_of() {
-    local answers=$1 score=72 n
-    for ((n = 0; n < 30; n++)); do
-        if [[ ${key:n:1} == + ]]; then
-            score=$((score + ${answers:n:1}))
-        else
-            score=$((score - ${answers:n:1}))
-        fi
-    done
-    echo "$score"
-}
 
 # The ranges of the score and what the result says of each.
 ranges=(

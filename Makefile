@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps deps-program sanitize screenshots references package bench windows clean
+.PHONY: run test build deps deps-program sanitize screenshots references package bench windows web clean
 
 # The program alone: its own packages and target, no tests or benchmarks. A
 # new build folder is set up without them; one that has them keeps them.
@@ -14,7 +14,7 @@ run: deps-program
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target kvornel
 	@scripts/run.sh $(BUILD_DIR)/kvornel
 
-test: build windows
+test: build windows web
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 build: deps
@@ -70,6 +70,14 @@ windows: deps
 	    cmake --build $(WINDOWS_DIR)/$$arch -j $(JOBS) && \
 	    cmake --build $(WINDOWS_DIR)/$$arch --target package || exit 1; \
 	done
+
+# The program as one web page, build/web/index.html, with the WebAssembly
+# inside, so that it opens from the disk as well as from any web server; and
+# the layer's test pages, which the Linux build's tests open in Chromium.
+WEB_DIR ?= $(BUILD_DIR)/web
+web: deps
+	emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release -DKVORNEL_BUILD_TESTS=ON
+	cmake --build $(WEB_DIR) -j $(JOBS)
 
 deps:
 	@scripts/install-deps.sh --all

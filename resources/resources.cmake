@@ -7,6 +7,10 @@ if(WIN32)
     include(${CMAKE_CURRENT_LIST_DIR}/windows/resources.cmake)
     return()
 endif()
+if(EMSCRIPTEN)
+    include(${CMAKE_CURRENT_LIST_DIR}/web/resources.cmake)
+    return()
+endif()
 set(KVORNEL_RESOURCE_ALIASES
     strings.txt strings
     assured.pbm bitmaps/ASSURED

@@ -30,6 +30,9 @@ test_packages=(
   libbenchmark-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   wine64 fonts-wine nsis unzip
+  # The web page (make web) and its tests in headless Chromium, whose tools
+  # come from npm; the page's font is subset from fonts-liberation2.
+  emscripten chromium nodejs npm python3-fonttools python3-brotli
 )
 
 case "${1:---all}" in

@@ -1,0 +1,116 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The drawing surface: shapes are drawn here, pixel by pixel, with the
+// desktop's rules (see surface.h); only text is left to the browser, which
+// renders each text cell for it. Every coordinate is scaled here, once.
+
+#include "platform/canvas.h"
+
+#include "platform/bitmap.h"
+#include "platform/exception.h"
+#include "platform/web/dom.h"
+#include "platform/web/native.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+Surface& Target(const TCanvas& canvas) {
+    Surface* surface = canvas.NativeData().surface;
+    if (!surface)
+        throw Exception("The window can be drawn on only while it paints.");
+    return *surface;
+}
+
+DeviceBox Scaled(const Surface& surface, int left, int top, int right, int bottom) {
+    const double scale = surface.Scale;
+    return {left * scale, top * scale, right * scale, bottom * scale};
+}
+
+// Radians counter-clockwise on the screen from the positive x axis.
+double ScreenAngle(int left, int top, int right, int bottom, int x, int y) {
+    return std::atan2((top + bottom) / 2.0 - y, x - (left + right) / 2.0);
+}
+
+double PenWidth(const Surface& surface, const TPen& pen) {
+    return std::max(1.0, std::round(pen.Width * surface.Scale));
+}
+
+int CellPixels(int windowPixels, double scale) {
+    return static_cast<int>(std::lround(windowPixels * scale));
+}
+
+} // namespace
+
+TCanvas::TCanvas() : native_(std::make_unique<Native>()) {}
+TCanvas::~TCanvas() = default;
+
+void TCanvas::Arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
+                  int endY) {
+    Surface& surface = Target(*this);
+    const double start = ScreenAngle(left, top, right, bottom, startX, startY);
+    double sweep = ScreenAngle(left, top, right, bottom, endX, endY) - start;
+    while (sweep <= 0)
+        sweep += 2 * std::numbers::pi;
+    StrokeArc(surface, Scaled(surface, left, top, right, bottom), PenWidth(surface, Pen),
+              surface.Scale, OpaquePixel(ResolvedColor(Pen.Color)), start, sweep);
+}
+
+void TCanvas::Ellipse(int left, int top, int right, int bottom) {
+    Surface& surface = Target(*this);
+    FillEllipse(surface, Scaled(surface, left, top, right, bottom), PenWidth(surface, Pen),
+                surface.Scale, OpaquePixel(ResolvedColor(Pen.Color)),
+                OpaquePixel(ResolvedColor(Brush.Color)));
+}
+
+void TCanvas::TextOut(int x, int y, const String& text) {
+    Surface& surface = Target(*this);
+    const int width = CellPixels(TextWidth(text), surface.Scale);
+    const int height = CellPixels(TextHeight(text), surface.Scale);
+    if (width <= 0 || height <= 0)
+        return;
+    Surface cell;
+    cell.Resize(width, height, surface.Scale, SeeThroughPixel);
+    RenderTextCell(native_->font, text, surface.Scale, OpaquePixel(ResolvedColor(Brush.Color)),
+                   OpaquePixel(ResolvedColor(Font.Color)), cell.Pixels.data(), width, height);
+    const double left = x * surface.Scale;
+    const double top = y * surface.Scale;
+    CopyPixels(surface, {left, top, left + width, top + height}, cell,
+               {0, 0, 1.0 * width, 1.0 * height});
+}
+
+int TCanvas::TextWidth(const String& text) const {
+    return static_cast<int>(std::lround(MeasureTextWidth(native_->font, text)));
+}
+
+int TCanvas::TextHeight(const String&) const {
+    return static_cast<int>(std::ceil(MeasureFontHeight(native_->font)));
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+    Surface& surface = Target(*this);
+    const Surface& picture = bitmap.NativeData().surface;
+    CopyPixels(surface, Scaled(surface, x, y, x + bitmap.Width(), y + bitmap.Height()), picture,
+               {0, 0, 1.0 * picture.Width, 1.0 * picture.Height});
+}
+
+void TCanvas::BrushCopy(const TRect& destination, const TBitmap& bitmap, const TRect& source,
+                        TColor keyColor) {
+    Surface& surface = Target(*this);
+    const Surface& picture = bitmap.NativeData().surface;
+    CopyPixels(
+        surface,
+        Scaled(surface, destination.Left, destination.Top, destination.Right, destination.Bottom),
+        picture, Scaled(picture, source.Left, source.Top, source.Right, source.Bottom),
+        OpaquePixel(ResolvedColor(keyColor)), OpaquePixel(ResolvedColor(Brush.Color)));
+}
+
+TColor TCanvas::Pixel(int x, int y) const {
+    const Surface& surface = Target(*this);
+    const int deviceX = static_cast<int>(std::floor(x * surface.Scale));
+    const int deviceY = static_cast<int>(std::floor(y * surface.Scale));
+    if (!surface.Contains(deviceX, deviceY))
+        return clBlack;
+    return PixelColor(surface.At(deviceX, deviceY));
+}

@@ -1,0 +1,445 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web backend's steps on the page, one function each, called from C++
+// (see dom.h). Elements are known by handles; the page's events go back to
+// the kv_on_* functions of the backend.
+
+mergeInto(LibraryManager.library, {
+  $KV: {
+    items: [null],
+    forms: [],
+    lastForm: 0,
+    measure: null,
+    textCanvas: null,
+    dialog: null,
+    messages: [],
+    returnFocus: null,
+
+    add: function (item) {
+      KV.items.push(item);
+      var handle = KV.items.length - 1;
+      item.box.kvHandle = handle;
+      if (item.focus) item.focus.kvHandle = handle;
+      return handle;
+    },
+    text: function (pointer) {
+      return pointer ? UTF8ToString(pointer) : '';
+    },
+    css: function (color) {
+      return 'rgb(' + (color & 255) + ',' + ((color >> 8) & 255) + ',' + ((color >> 16) & 255) + ')';
+    },
+    // The handle of the control or window that holds the element, or 0.
+    owner: function (element, wantForm) {
+      for (; element; element = element.parentNode) {
+        var item = element.kvHandle ? KV.items[element.kvHandle] : null;
+        if (item && !!item.isForm === wantForm) return element.kvHandle;
+      }
+      return 0;
+    },
+    // The keys the layer names, by the browser's names; digits and letters
+    // by the key's place, so that any layout reports them alike.
+    namedKeys: {Tab: 9, Enter: 13, Escape: 27, ' ': 32, End: 35, Home: 36,
+                ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40},
+    virtualKey: function (event) {
+      var named = KV.namedKeys[event.key];
+      if (named) return named;
+      var place = /^(?:Digit|Key)([0-9A-Z])$/.exec(event.code || '');
+      return place ? place[1].charCodeAt(0) : 0;
+    },
+    typedCharacter: function (event) {
+      if (event.ctrlKey || event.metaKey || event.altKey) return 0;
+      var characters = Array.from(event.key || '');
+      return characters.length === 1 ? characters[0].codePointAt(0) : 0;
+    },
+    listen: function () {
+      document.addEventListener('keydown', function (event) {
+        if (KV.dialog && KV.dialog.open) return;
+        var form = KV.owner(document.activeElement, true) || KV.lastForm;
+        if (!form) return;
+        if (Module['_kv_on_key_down'](form, KV.virtualKey(event), KV.typedCharacter(event),
+                                      event.shiftKey ? 1 : 0)) {
+          event.preventDefault();
+          event.stopPropagation();
+        }
+      }, true);
+      // Space on an option was taken as it went down.
+      document.addEventListener('keyup', function (event) {
+        var focus = document.activeElement;
+        if (event.key === ' ' && focus && focus.type === 'radio' && focus.kvHandle)
+          event.preventDefault();
+      }, true);
+      var changed = function () { Module['_kv_on_viewport_changed'](); };
+      window.addEventListener('resize', changed);
+      var watchScale = function () {
+        var query = matchMedia('(resolution: ' + devicePixelRatio + 'dppx)');
+        query.addEventListener('change', function () { watchScale(); changed(); }, {once: true});
+      };
+      watchScale();
+    },
+    hiddenText: function (form, live) {
+      var region = document.createElement('div');
+      region.className = 'kv-hidden-text';
+      region.setAttribute('aria-live', live);
+      form.appendChild(region);
+      return region;
+    },
+  },
+
+  kv_form_create__deps: ['$KV'],
+  kv_form_create: function () {
+    if (KV.forms.length === 0 && !KV.listening) {
+      KV.listening = true;
+      KV.listen();
+    }
+    var form = document.createElement('section');
+    form.className = 'kv-form';
+    form.tabIndex = -1;
+    var canvas = document.createElement('canvas');
+    canvas.setAttribute('aria-hidden', 'true');
+    form.appendChild(canvas);
+    var description = KV.hiddenText(form, 'polite');
+    description.id = 'kv-description-' + KV.items.length;
+    form.setAttribute('aria-describedby', description.id);
+    var announcer = KV.hiddenText(form, 'assertive');
+    document.body.appendChild(form);
+    var handle = KV.add({box: form, isForm: true, canvas: canvas, description: description,
+                         announcer: announcer, radioName: 'kv-options-' + KV.items.length});
+    KV.forms.push(handle);
+    return handle;
+  },
+
+  kv_element_remove__deps: ['$KV'],
+  kv_element_remove: function (handle) {
+    var item = KV.items[handle];
+    if (!item) return;
+    item.box.remove();
+    KV.items[handle] = null;
+    KV.forms = KV.forms.filter(function (form) { return form !== handle; });
+    if (KV.lastForm === handle) KV.lastForm = 0;
+  },
+
+  kv_document_set_title__deps: ['$KV'],
+  kv_document_set_title: function (title) {
+    document.title = KV.text(title);
+  },
+
+  kv_form_set_caption__deps: ['$KV'],
+  kv_form_set_caption: function (form, caption) {
+    KV.items[form].box.setAttribute('aria-label', KV.text(caption));
+  },
+
+  kv_form_set_size__deps: ['$KV'],
+  kv_form_set_size: function (form, width, height) {
+    var style = KV.items[form].box.style;
+    style.width = width + 'px';
+    style.height = height + 'px';
+  },
+
+  kv_form_place__deps: ['$KV'],
+  kv_form_place: function (form, left, top) {
+    var style = KV.items[form].box.style;
+    style.left = left + 'px';
+    style.top = top + 'px';
+  },
+
+  kv_form_set_color__deps: ['$KV'],
+  kv_form_set_color: function (form, color) {
+    KV.items[form].box.style.backgroundColor = KV.css(color);
+  },
+
+  kv_form_set_font__deps: ['$KV'],
+  kv_form_set_font: function (form, font) {
+    KV.items[form].box.style.font = KV.text(font);
+  },
+
+  kv_form_show__deps: ['$KV'],
+  kv_form_show: function (form) {
+    KV.items[form].box.classList.add('kv-shown');
+    KV.lastForm = form;
+  },
+
+  kv_form_set_description__deps: ['$KV'],
+  kv_form_set_description: function (form, description) {
+    KV.items[form].description.textContent = KV.text(description);
+  },
+
+  // The same text twice is told twice: the region is emptied first.
+  kv_form_announce__deps: ['$KV'],
+  kv_form_announce: function (form, text) {
+    var announcer = KV.items[form].announcer;
+    var words = KV.text(text);
+    announcer.textContent = '';
+    setTimeout(function () { announcer.textContent = words; }, 50);
+  },
+
+  kv_form_present__deps: ['$KV'],
+  kv_form_present: function (form, pixels, width, height) {
+    var canvas = KV.items[form].canvas;
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
+    if (width === 0 || height === 0) return;
+    var bytes = new Uint8ClampedArray(HEAPU8.subarray(pixels, pixels + width * height * 4));
+    canvas.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0);
+  },
+
+  kv_form_focus__deps: ['$KV'],
+  kv_form_focus: function (form) {
+    KV.items[form].box.focus({preventScroll: true});
+  },
+
+  kv_control_create__deps: ['$KV'],
+  kv_control_create: function (form, kind) {
+    var owner = KV.items[form];
+    var box, focus = null, caption = null;
+    if (kind === 1) {
+      box = document.createElement('label');
+      focus = document.createElement('input');
+      focus.type = 'radio';
+      focus.name = owner.radioName;
+      caption = document.createElement('span');
+      box.append(focus, caption);
+      focus.addEventListener('change', function () {
+        if (focus.checked) Module['_kv_on_option_checked'](focus.kvHandle);
+      });
+    } else if (kind === 2) {
+      box = focus = document.createElement('button');
+      box.type = 'button';
+      box.addEventListener('click', function () { Module['_kv_on_click'](box.kvHandle); });
+    } else if (kind === 3) {
+      box = document.createElement('progress');
+    } else {
+      box = document.createElement('div');
+    }
+    box.classList.add('kv-control', ['kv-label', 'kv-option', 'kv-button', 'kv-bar'][kind]);
+    owner.box.appendChild(box);
+    return KV.add({box: box, focus: focus, caption: caption || box});
+  },
+
+  kv_control_set_text__deps: ['$KV'],
+  kv_control_set_text: function (control, text) {
+    KV.items[control].caption.textContent = KV.text(text);
+  },
+
+  kv_control_set_bounds__deps: ['$KV'],
+  kv_control_set_bounds: function (control, left, top, width, height) {
+    var style = KV.items[control].box.style;
+    style.left = left + 'px';
+    style.top = top + 'px';
+    style.width = width + 'px';
+    style.height = height + 'px';
+  },
+
+  kv_control_set_visible__deps: ['$KV'],
+  kv_control_set_visible: function (control, visible) {
+    KV.items[control].box.classList.toggle('kv-hidden', !visible);
+  },
+
+  kv_control_set_enabled__deps: ['$KV'],
+  kv_control_set_enabled: function (control, enabled) {
+    var item = KV.items[control];
+    if (item.focus) item.focus.disabled = !enabled;
+    item.box.classList.toggle('kv-disabled', !enabled);
+  },
+
+  kv_control_focus__deps: ['$KV'],
+  kv_control_focus: function (control) {
+    var element = KV.items[control].focus;
+    if (!element) return 0;
+    element.focus({preventScroll: true});
+    return document.activeElement === element ? 1 : 0;
+  },
+
+  kv_focused_control__deps: ['$KV'],
+  kv_focused_control: function () {
+    return KV.owner(document.activeElement, false);
+  },
+
+  kv_control_set_name__deps: ['$KV'],
+  kv_control_set_name: function (control, name) {
+    var item = KV.items[control];
+    (item.focus || item.box).setAttribute('aria-label', KV.text(name));
+  },
+
+  kv_control_set_description__deps: ['$KV'],
+  kv_control_set_description: function (control, description) {
+    var item = KV.items[control];
+    (item.focus || item.box).setAttribute('aria-description', KV.text(description));
+  },
+
+  kv_label_set_alignment__deps: ['$KV'],
+  kv_label_set_alignment: function (label, alignment) {
+    KV.items[label].box.style.textAlign = ['left', 'right', 'center'][alignment];
+  },
+
+  kv_label_set_wrap__deps: ['$KV'],
+  kv_label_set_wrap: function (label, wrap) {
+    KV.items[label].box.classList.toggle('kv-wrap', !!wrap);
+  },
+
+  // The size the label's text takes, at the given width if it wraps.
+  kv_label_measure__deps: ['$KV'],
+  kv_label_measure: function (label, wrap, width, size) {
+    var style = KV.items[label].box.style;
+    var kept = [style.width, style.height];
+    style.width = wrap ? width + 'px' : 'max-content';
+    style.height = 'auto';
+    var box = KV.items[label].box.getBoundingClientRect();
+    HEAP32[size >> 2] = Math.ceil(box.width - 0.01);
+    HEAP32[(size >> 2) + 1] = Math.ceil(box.height - 0.01);
+    style.width = kept[0];
+    style.height = kept[1];
+  },
+
+  kv_option_set_checked__deps: ['$KV'],
+  kv_option_set_checked: function (option, checked) {
+    KV.items[option].focus.checked = !!checked;
+  },
+
+  kv_option_checked__deps: ['$KV'],
+  kv_option_checked: function (option) {
+    return KV.items[option].focus.checked ? 1 : 0;
+  },
+
+  kv_bar_set__deps: ['$KV'],
+  kv_bar_set: function (bar, min, max, position, vertical) {
+    var element = KV.items[bar].box;
+    element.max = Math.max(max - min, 1);
+    element.value = Math.min(Math.max(position - min, 0), max - min);
+    element.classList.toggle('kv-vertical', !!vertical);
+  },
+
+  kv_group_create__deps: ['$KV'],
+  kv_group_create: function (form) {
+    var group = document.createElement('div');
+    group.className = 'kv-group';
+    group.setAttribute('role', 'radiogroup');
+    KV.items[form].box.appendChild(group);
+    return KV.add({box: group, caption: group});
+  },
+
+  kv_group_add__deps: ['$KV'],
+  kv_group_add: function (group, control) {
+    KV.items[group].box.appendChild(KV.items[control].box);
+  },
+
+  kv_group_set_visible__deps: ['$KV'],
+  kv_group_set_visible: function (group, visible) {
+    KV.items[group].box.classList.toggle('kv-hidden', !visible);
+  },
+
+  kv_screen_scale: function () {
+    return window.devicePixelRatio || 1;
+  },
+
+  kv_viewport_size: function (size) {
+    HEAP32[size >> 2] = document.documentElement.clientWidth;
+    HEAP32[(size >> 2) + 1] = document.documentElement.clientHeight;
+  },
+
+  kv_now: function () {
+    return performance.now();
+  },
+
+  $kvMeasure__deps: ['$KV'],
+  $kvMeasure: function (font, text) {
+    if (!KV.measure) KV.measure = document.createElement('canvas').getContext('2d');
+    KV.measure.font = font;
+    return KV.measure.measureText(text);
+  },
+
+  // A family is there when text set in it measures other than in both
+  // fallbacks it would otherwise get.
+  kv_has_family__deps: ['$KV', '$kvMeasure'],
+  kv_has_family: function (family) {
+    var name = '"' + KV.text(family).replace(/["\\]/g, '\\$&') + '"';
+    var sample = 'mmmmmmmmmmlli WИЖ 1234';
+    return ['monospace', 'serif'].some(function (fallback) {
+      return kvMeasure('32px ' + name + ', ' + fallback, sample).width !==
+             kvMeasure('32px ' + fallback, sample).width;
+    }) ? 1 : 0;
+  },
+
+  kv_text_width__deps: ['$KV', '$kvMeasure'],
+  kv_text_width: function (font, text) {
+    return kvMeasure(KV.text(font), KV.text(text)).width;
+  },
+
+  kv_font_height__deps: ['$KV', '$kvMeasure'],
+  kv_font_height: function (font) {
+    var metrics = kvMeasure(KV.text(font), 'Mg');
+    return metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
+  },
+
+  kv_render_text__deps: ['$KV', '$kvMeasure'],
+  kv_render_text: function (font, text, scale, brush, color, pixels, width, height) {
+    if (!KV.textCanvas) KV.textCanvas = document.createElement('canvas');
+    var canvas = KV.textCanvas;
+    canvas.width = width;
+    canvas.height = height;
+    var context = canvas.getContext('2d', {willReadFrequently: true});
+    context.fillStyle = KV.css(brush);
+    context.fillRect(0, 0, width, height);
+    var fontText = KV.text(font);
+    var ascent = Math.round(kvMeasure(fontText, 'Mg').fontBoundingBoxAscent);
+    context.setTransform(scale, 0, 0, scale, 0, 0);
+    context.font = fontText;
+    context.fillStyle = KV.css(color);
+    context.fillText(KV.text(text), 0, ascent);
+    HEAPU8.set(context.getImageData(0, 0, width, height).data, pixels);
+  },
+
+  kv_system_color: function (name) {
+    var probe = document.createElement('div');
+    probe.style.color = UTF8ToString(name);
+    document.body.appendChild(probe);
+    var parts = getComputedStyle(probe).color.match(/\d+/g) || [0, 0, 0];
+    probe.remove();
+    return (parts[0] & 255) | (parts[1] & 255) << 8 | (parts[2] & 255) << 16;
+  },
+
+  // One box at a time; messages that come while one is open wait their turn.
+  // The box takes the focus and gives it back as it closes.
+  kv_show_message__deps: ['$KV'],
+  kv_show_message: function (title, message) {
+    KV.messages.push([KV.text(title), KV.text(message)]);
+    if (!KV.dialog) {
+      var dialog = KV.dialog = document.createElement('dialog');
+      dialog.className = 'kv-message';
+      dialog.setAttribute('role', 'alertdialog');
+      dialog.setAttribute('aria-labelledby', 'kv-message-title');
+      dialog.setAttribute('aria-describedby', 'kv-message-text');
+      dialog.innerHTML = '<h1 id="kv-message-title"></h1><p id="kv-message-text"></p>' +
+                         '<form method="dialog"><button>OK</button></form>';
+      dialog.addEventListener('close', function () {
+        var back = KV.returnFocus;
+        KV.returnFocus = null;
+        KV.messages.shift();
+        if (back && back.isConnected) back.focus({preventScroll: true});
+        if (KV.messages.length) KV.openMessage();
+      });
+      document.body.appendChild(dialog);
+      KV.openMessage = function () {
+        dialog.querySelector('h1').textContent = KV.messages[0][0];
+        dialog.querySelector('p').textContent = KV.messages[0][1];
+        KV.returnFocus = document.activeElement;
+        dialog.showModal();
+        dialog.querySelector('button').focus();
+      };
+    }
+    if (!KV.dialog.open) KV.openMessage();
+  },
+
+  // The page's own icon, if it has one, is better than a picture made here.
+  kv_offer_icon: function (pixels, width, height) {
+    if (document.querySelector('link[rel~="icon"]')) return;
+    var canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    var bytes = new Uint8ClampedArray(HEAPU8.subarray(pixels, pixels + width * height * 4));
+    canvas.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0);
+    var link = document.createElement('link');
+    link.rel = 'icon';
+    link.href = canvas.toDataURL();
+    document.head.appendChild(link);
+  },
+});

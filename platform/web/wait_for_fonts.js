@@ -1,0 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program measures its texts as it starts, so the page's own fonts are
+// loaded first; a font that fails to load leaves the browser's in its place.
+Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+  if (!document.fonts || document.fonts.size === 0) return;
+  addRunDependency('fonts');
+  Promise.all(Array.from(document.fonts, function (face) {
+    return face.load().catch(function () {});
+  })).then(function () { removeRunDependency('fonts'); });
+});

@@ -1,0 +1,33 @@
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The web page: the same data files as the other builds, compiled in as
+# arrays, and the program as one HTML file, build/web/index.html.
+set(KVORNEL_WEB_DATA
+    strings ${CMAKE_CURRENT_LIST_DIR}/../strings.txt
+    bitmaps/ASSURED ${CMAKE_CURRENT_LIST_DIR}/../assured.pbm
+    bitmaps/DIFFIDENT ${CMAKE_CURRENT_LIST_DIR}/../diffident.pbm
+    icons/MAINICON ${CMAKE_CURRENT_LIST_DIR}/../mainicon.pbm
+)
+set(KVORNEL_WEB_DATA_FILES ${KVORNEL_WEB_DATA})
+list(FILTER KVORNEL_WEB_DATA_FILES INCLUDE REGEX "^/")
+set(KVORNEL_BUILT_IN_DATA ${PROJECT_BINARY_DIR}/built_in_data.cpp)
+add_custom_command(OUTPUT ${KVORNEL_BUILT_IN_DATA}
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${KVORNEL_BUILT_IN_DATA} "-DFILES=${KVORNEL_WEB_DATA}"
+        -P ${CMAKE_CURRENT_LIST_DIR}/embed.cmake
+    DEPENDS ${KVORNEL_WEB_DATA_FILES} ${CMAKE_CURRENT_LIST_DIR}/embed.cmake
+    COMMENT "Building the data files into the page"
+    VERBATIM)
+target_sources(kvornel_program PRIVATE ${KVORNEL_BUILT_IN_DATA})
+
+# The face the layout is measured in, shipped with the page as a data URL
+# (data:font/woff2;base64,...). Without it the page uses the visitor's
+# Liberation Sans, or else the browser's sans-serif face.
+set(KVORNEL_WEB_FONT_URL "" CACHE STRING "The page's font, a WOFF2 data URL")
+set(KVORNEL_WEB_FONT_FACE "")
+if(KVORNEL_WEB_FONT_URL)
+    set(KVORNEL_WEB_FONT_FACE
+        "@font-face { font-family: \"Liberation Sans\"; src: url(${KVORNEL_WEB_FONT_URL}) format(\"woff2\"); }")
+endif()
+
+set_target_properties(kvornel PROPERTIES OUTPUT_NAME index)
+kvornel_web_page(kvornel ${CMAKE_CURRENT_LIST_DIR}/page.html)

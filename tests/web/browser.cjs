@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The system's Chromium, headless, for the web tests: never a downloaded one.
+// Every wait is bounded; states are polled for.
+'use strict';
+const puppeteer = require('puppeteer-core');
+const path = require('path');
+const fs = require('fs');
+
+const Chromium = '/usr/bin/chromium';
+// What every wait may take at most, on a loaded machine.
+const WaitMilliseconds = 30000;
+// Exit code CTest reads as "skipped".
+const Skipped = 77;
+
+async function launch() {
+  return puppeteer.launch({
+    executablePath: Chromium,
+    headless: true,
+    args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
+           '--allow-file-access-from-files'],
+    protocolTimeout: WaitMilliseconds,
+  });
+}
+
+// The page as a file:// address; ends the test as skipped when it is not built.
+function pageAddress(file) {
+  if (!fs.existsSync(file)) {
+    console.log(`SKIP: ${file} is not built (make web)`);
+    process.exit(Skipped);
+  }
+  return 'file://' + path.resolve(file);
+}
+
+// Counts checks and ends the run with their verdict.
+class Verdict {
+  constructor() { this.passed = 0; this.failed = 0; }
+  check(condition, what) {
+    if (condition) { this.passed++; console.log(`PASS: ${what}`); }
+    else { this.failed++; console.log(`FAIL: ${what}`); }
+    return condition;
+  }
+  finish() {
+    console.log(`${this.passed} passed, ${this.failed} failed`);
+    process.exit(this.failed || this.passed === 0 ? 1 : 0);
+  }
+}
+
+module.exports = {launch, pageAddress, Verdict, WaitMilliseconds, Skipped};

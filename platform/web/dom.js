@@ -208,7 +208,9 @@ mergeInto(LibraryManager.library, {
     } else if (kind === 3) {
       box = document.createElement('progress');
     } else {
+      // A label that changes, such as a counter, is told as it does.
       box = document.createElement('div');
+      box.setAttribute('aria-live', 'polite');
     }
     box.classList.add('kv-control', ['kv-label', 'kv-option', 'kv-button', 'kv-bar'][kind]);
     owner.box.appendChild(box);

@@ -1,0 +1,272 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web page as people use it, in headless Chromium: the whole test by
+// clicks on the options' texts, by keyboard alone, by touch on a phone's
+// screen; what a screen reader is given; the result sharp at twice the
+// resolution; and an error box that the test goes on after. Each run ends
+// with the score read from the canvas, where the disc stands, and from the
+// accessibility tree, in words.
+// Usage: node end_to_end.cjs <run> <page.html> <strings.txt>
+'use strict';
+const {launch, pageAddress, Verdict, WaitMilliseconds} = require('./browser.cjs');
+const q = require('./questionnaire.cjs');
+
+const DesktopView = {width: 400, height: 300, deviceScaleFactor: 1};
+const PhoneView = {width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
+// Twice the resolution, as on most phones and many laptops.
+const SharpView = {width: 400, height: 300, deviceScaleFactor: 2};
+// The colours the result is painted in besides the window's own.
+const ResultColours = ['FF0000', 'FFFF00', '008000', 'FFFFFF', '000000'];
+
+const verdict = new Verdict();
+const [run, file, strings] = process.argv.slice(2);
+const key = q.scoringKey(strings);
+
+// Presses on a visible text: a mouse click or a tap at its centre.
+async function press(page, selector, text, touch) {
+  const centre = await q.centreOfText(page, selector, text);
+  if (!centre) throw new Error(`no "${text}" on the page`);
+  if (touch) await page.touchscreen.tap(centre.x, centre.y);
+  else await page.mouse.click(centre.x, centre.y);
+}
+
+async function start(page, touch) {
+  await press(page, '.kv-button', 'Начать', touch);
+  const state = await q.waitForState(page, (s) => s.remaining === 29);
+  if (state.remaining !== 29) throw new Error(`"Начать" did not show statement 1: ${state.counter}`);
+}
+
+// Answers statement n with the value and moves on, as a person does.
+async function answerByPointer(page, n, value, touch) {
+  const text = q.OptionTexts[value];
+  await press(page, '.kv-option span', text, touch);
+  let state = await q.waitForState(page, (s) => s.checked.length === 1 && s.checked[0] === text);
+  if (state.checked[0] !== text) throw new Error(`statement ${n}: "${text}" was not chosen`);
+  await press(page, '.kv-button', 'Дальше', touch);
+  state = await q.waitForState(page, (s) => n === 30 ? s.resultShown : s.remaining === 30 - n - 1);
+  if (n === 30 ? !state.resultShown : state.remaining !== 30 - n - 1)
+    throw new Error(`statement ${n}: "Дальше" did not move on (${state.counter})`);
+}
+
+async function answerByKeyboard(page, n, value) {
+  const text = q.OptionTexts[value];
+  await page.keyboard.press(String(value));
+  let state = await q.waitForState(page, (s) => s.checked[0] === text && s.focusText === text);
+  if (state.checked[0] !== text) throw new Error(`statement ${n}: the digit ${value} chose ${state.checked}`);
+  await page.keyboard.press('Tab');
+  state = await q.waitForState(page, (s) => s.focusText === 'Дальше');
+  if (state.focusText !== 'Дальше') throw new Error(`statement ${n}: Tab went to "${state.focusText}"`);
+  await page.keyboard.press(n % 2 ? 'Space' : 'Enter');
+  state = await q.waitForState(page, (s) => n === 30 ? s.resultShown : s.remaining === 30 - n - 1);
+  if (n === 30 ? !state.resultShown : state.remaining !== 30 - n - 1)
+    throw new Error(`statement ${n}: "Дальше" did not move on (${state.counter})`);
+}
+
+// The result: the disc of the score exactly where the score puts it, and the
+// score in words for a screen reader.
+async function checkResult(page, answers, how) {
+  const score = q.scoreOf(key, answers);
+  let faults = await q.discFaults(page, score);
+  for (const end = Date.now() + WaitMilliseconds; faults.length && Date.now() < end;) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    faults = await q.discFaults(page, score);
+  }
+  verdict.check(!faults.length, `${how}: the disc of ${score} points stands at its place` +
+                                (faults.length ? `: ${faults.join('; ')}` : ''));
+  const words = `Ваш результат: ${score} из 120.`;
+  const tree = await q.accessibilityTree(page);
+  verdict.check(tree.some((node) => node.name.includes(words)),
+                `${how}: a screen reader is given "${words}"`);
+}
+
+async function byPointer(page, answers, touch) {
+  await start(page, touch);
+  for (let n = 1; n <= 30; n++) await answerByPointer(page, n, Number(answers[n - 1]), touch);
+  await checkResult(page, answers, touch ? 'by touch' : 'by clicks');
+}
+
+const Runs = {
+  async clicks(page) {
+    await byPointer(page, '534125341253412534125341253412', false);
+  },
+
+  async touch(page) {
+    const box = await page.evaluate(() => {
+      const r = document.querySelector('.kv-form').getBoundingClientRect();
+      return {left: r.left, top: r.top, right: r.right, bottom: r.bottom};
+    });
+    verdict.check(box.left >= 0 && box.top >= 0 && box.right <= PhoneView.width &&
+                  box.bottom <= PhoneView.height,
+                  `the whole window is on a 360x640 screen: ${JSON.stringify(box)}`);
+    await byPointer(page, '254312543125431254312543125431', true);
+  },
+
+  async keyboard(page) {
+    const answers = '123451234512345123451234512345';
+    let state = await q.pageState(page);
+    verdict.check(state.focusText === 'Начать', `"Начать" has the focus at the start: "${state.focusText}"`);
+    await page.keyboard.press('Space');
+    state = await q.waitForState(page, (s) => s.remaining === 29);
+    // A quick second Space lands on the option the program focused: it must not answer.
+    await page.keyboard.press('Space');
+    state = await q.pageState(page);
+    verdict.check(state.remaining === 29 && state.checked.length === 0,
+                  `a quick second Space answers nothing: ${JSON.stringify(state.checked)}`);
+    // Tab waits for an answer: the focus stays in the options.
+    await page.keyboard.press('Tab');
+    state = await q.pageState(page);
+    verdict.check(Object.values(q.OptionTexts).includes(state.focusText),
+                  `Tab with no answer keeps the focus on an option: "${state.focusText}"`);
+    await page.keyboard.press('Home');
+    for (let n = 1; n <= 30; n++) await answerByKeyboard(page, n, Number(answers[n - 1]));
+    verdict.check(true, 'thirty statements answered by keyboard alone');
+    await checkResult(page, answers, 'by keyboard');
+  },
+
+  async accessibility(page) {
+    await start(page, false);
+    const named = `${q.statement(strings, 1)} ${q.CounterText}29`;
+    const radios = (tree) => tree.filter((node) => node.role === 'radio');
+    let tree = await q.accessibilityTree(page);
+    verdict.check(tree.some((node) => node.role === 'radiogroup' && node.name === named),
+                  `a radio group named "${named}"`);
+    const texts = [5, 4, 3, 2, 1].map((value) => q.OptionTexts[value]);
+    verdict.check(JSON.stringify(radios(tree).map((r) => r.name)) === JSON.stringify(texts) &&
+                  radios(tree).every((r) => r.checked === 'false'),
+                  `five radios named by their texts, none checked: ${JSON.stringify(radios(tree))}`);
+    await press(page, '.kv-option span', q.OptionTexts[3], false);
+    await q.waitForState(page, (s) => s.checked.length === 1);
+    tree = await q.accessibilityTree(page);
+    verdict.check(radios(tree).every((r) => (r.checked === 'true') === (r.name === q.OptionTexts[3])),
+                  `only "${q.OptionTexts[3]}" is checked: ${JSON.stringify(radios(tree))}`);
+    verdict.check(tree.some((node) => node.role === 'button' && node.name === 'Дальше'),
+                  'the button "Дальше"');
+    const bar = tree.find((node) => node.role === 'progressbar');
+    verdict.check(bar && bar.name === 'Пройдено вопросов' && Number(bar.value) === 1,
+                  `the progress bar "Пройдено вопросов" at 1: ${JSON.stringify(bar)}`);
+    const counter = await page.evaluate(() => Array.from(document.querySelectorAll('.kv-label'))
+        .filter((l) => l.textContent.startsWith('Осталось')).map((l) => l.getAttribute('aria-live')));
+    verdict.check(counter.length === 1 && counter[0] === 'polite', 'the counter is told as it changes');
+    await press(page, '.kv-button', 'Дальше', false);
+    await q.waitForState(page, (s) => s.remaining === 28);
+    tree = await q.accessibilityTree(page);
+    const second = `${q.statement(strings, 2)} ${q.CounterText}28`;
+    verdict.check(tree.some((node) => node.role === 'radiogroup' && node.name === second) &&
+                  radios(tree).every((r) => r.checked === 'false'),
+                  `the next statement names the group, no radio checked: "${second}"`);
+  },
+
+  async sharp(page) {
+    const answers = '555554444433333222221111155555';
+    await start(page, false);
+    for (let n = 1; n <= 30; n++) await answerByKeyboard(page, n, Number(answers[n - 1]));
+    await checkResult(page, answers, 'at twice the resolution');
+    const score = q.scoreOf(key, answers);
+    const disc = q.discBox(score);
+    const lines = await page.evaluate((disc) => {
+      const form = document.querySelector('.kv-form.kv-shown');
+      const canvas = form.querySelector('canvas');
+      const scale = canvas.width / form.clientWidth;
+      const context = canvas.getContext('2d');
+      const row = (y, from, to) => {
+        const d = context.getImageData(from * scale, y * scale, (to - from) * scale, 1).data;
+        const colours = [];
+        for (let i = 0; i < d.length; i += 4)
+          colours.push([d[i], d[i + 1], d[i + 2]].map((c) => c.toString(16).padStart(2, '0')).join('').toUpperCase());
+        return colours;
+      };
+      const column = (x, from, to) => {
+        const d = context.getImageData(x * scale, from * scale, 1, (to - from) * scale).data;
+        const colours = [];
+        for (let i = 0; i < d.length; i += 4)
+          colours.push([d[i], d[i + 1], d[i + 2]].map((c) => c.toString(16).padStart(2, '0')).join('').toUpperCase());
+        return colours;
+      };
+      const background = getComputedStyle(form).backgroundColor.match(/\d+/g)
+          .map((c) => Number(c).toString(16).padStart(2, '0')).join('').toUpperCase();
+      return {scale, background,
+              // Across the disc's middle, where its outline stands upright,
+              // away from the score's text.
+              discLeft: row(disc.top + 11, disc.left - 3, disc.left + 4),
+              discRight: row(disc.top + 11, disc.right - 3, disc.right + 4),
+              bandDown: column(100, 150, 237), bandAcross: row(60, 180, 311)};
+    }, disc);
+    verdict.check(lines.scale === 2, `the canvas holds two device pixels per window pixel: ${lines.scale}`);
+    const palette = new Set([...ResultColours, lines.background]);
+    for (const [name, colours] of Object.entries({'disc, left': lines.discLeft,
+                                                  'disc, right': lines.discRight,
+                                                  'band, down': lines.bandDown,
+                                                  'band, across': lines.bandAcross})) {
+      let widest = 0;
+      let run = 0;
+      for (const colour of colours) {
+        run = palette.has(colour) ? 0 : run + 1;
+        widest = Math.max(widest, run);
+      }
+      verdict.check(widest <= 1, `${name}: no smear wider than one device pixel (widest ${widest})`);
+      verdict.check(colours.some((c) => c !== lines.background), `${name}: the line crosses the drawing`);
+    }
+    // The disc's outline on either side: black, two device pixels wide.
+    const blackRuns = (colours) => {
+      const runs = [];
+      let length = 0;
+      for (const colour of [...colours, '']) {
+        if (colour === '000000') length++;
+        else if (length) { runs.push(length); length = 0; }
+      }
+      return runs;
+    };
+    const runs = [blackRuns(lines.discLeft), blackRuns(lines.discRight)];
+    verdict.check(runs.every((side) => side.length === 1 && side[0] === 2),
+                  `the disc's outline is two device pixels of black on each side: ${JSON.stringify(runs)}`);
+  },
+
+  async error_box(page) {
+    const answers = '333334444455555111112222233333';
+    const failingPress = 5;
+    await start(page, false);
+    for (let n = 1; n <= 30; n++) {
+      if (n !== failingPress) {
+        await answerByPointer(page, n, Number(answers[n - 1]), false);
+        continue;
+      }
+      const text = q.OptionTexts[Number(answers[n - 1])];
+      await press(page, '.kv-option span', text, false);
+      await q.waitForState(page, (s) => s.checked[0] === text);
+      await press(page, '.kv-button', 'Дальше', false);
+      let state = await q.waitForState(page, (s) => s.dialogOpen);
+      verdict.check(state.dialogOpen && state.dialogText === 'Проверка: ошибка в обработчике' &&
+                    state.focusInDialog,
+                    `a failing handler opens the error box, which takes the focus: "${state.dialogText}"`);
+      await page.keyboard.press('Enter');
+      state = await q.waitForState(page, (s) => !s.dialogOpen && s.focusText === 'Дальше');
+      verdict.check(!state.dialogOpen && state.focusText === 'Дальше' && state.remaining === 30 - n,
+                    `Enter closes it and the focus is back on "Дальше": "${state.focusText}", ${state.counter}`);
+      await press(page, '.kv-button', 'Дальше', false);
+      state = await q.waitForState(page, (s) => s.remaining === 30 - n - 1);
+      verdict.check(state.remaining === 30 - n - 1, 'the test goes on after the box');
+    }
+    await checkResult(page, answers, 'after the error box');
+  },
+};
+
+(async () => {
+  const address = pageAddress(file);
+  const views = {touch: PhoneView, sharp: SharpView};
+  const browser = await launch();
+  try {
+    const page = await browser.newPage();
+    page.on('pageerror', (error) => verdict.check(false, `no error in the page: ${error.message}`));
+    await page.emulate({viewport: views[run] || DesktopView,
+                        userAgent: await browser.userAgent()});
+    await page.goto(address);
+    await page.waitForSelector('.kv-form.kv-shown', {timeout: WaitMilliseconds});
+    if (!Runs[run]) throw new Error(`no run "${run}"`);
+    await Runs[run](page);
+  } catch (error) {
+    verdict.check(false, error.message);
+  } finally {
+    await browser.close();
+  }
+  verdict.finish();
+})();

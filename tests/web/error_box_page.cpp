@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program as its page, with "Дальше" failing once, at its sixth press
+// (the fifth statement's answer), before it scores: the error box must show,
+// and the test go on from the same statement.
+
+#include "app/run_application.h"
+#include "ui/main_window.h"
+
+#include "platform/button.h"
+#include "platform/exception.h"
+
+namespace {
+constexpr int FailingPress = 6;
+} // namespace
+
+int main() {
+    // In a page the event loop is the browser's: Run shows the window and
+    // returns, and the page keeps it.
+    const int exitCode = RunApplication("Кворнел", Form1);
+    if (Form1)
+        Form1->Button1->OnClick = [original = Form1->Button1->OnClick,
+                                   presses = 0](TObject* sender) mutable {
+            if (++presses == FailingPress)
+                throw Exception("Проверка: ошибка в обработчике");
+            original(sender);
+        };
+    return exitCode;
+}

@@ -1,0 +1,155 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The questionnaire's page as a person uses it, for the web runs: its texts,
+// the score thirty answers give, the page's state read back, and the
+// result's disc read from the canvas's pixels.
+'use strict';
+const fs = require('fs');
+const {WaitMilliseconds} = require('./browser.cjs');
+
+// The options' texts by the value they answer, 1 to 5.
+const OptionTexts = {
+  5: 'очень характерно для меня',
+  4: 'скорее да, нем нет',
+  3: '50 на 50',
+  2: 'скорее нет, чем да',
+  1: 'описание совсем не верно',
+};
+const CounterText = 'Осталось вопросов:';
+
+// The scoring key, text 10100 of the data file: "+" adds the answer, "-" takes it away.
+function scoringKey(strings) {
+  const line = fs.readFileSync(strings, 'utf8').split(/\r?\n/).find((l) => l.startsWith('10100\t'));
+  const key = line ? line.split('\t')[1] : '';
+  if (key.length !== 30) throw new Error(`no scoring key in ${strings}`);
+  return key;
+}
+
+function scoreOf(key, answers) {
+  let score = 72;
+  for (let n = 0; n < 30; n++)
+    score += (key[n] === '+' ? 1 : -1) * Number(answers[n]);
+  return score;
+}
+
+// The statement's text as the data file has it, by its number.
+function statement(strings, number) {
+  const line = fs.readFileSync(strings, 'utf8').split(/\r?\n/)
+                 .find((l) => l.startsWith(`${10100 + number}\t`));
+  return line ? line.split('\t')[1] : '';
+}
+
+// What the page shows now: the counter, the dialog, the focus.
+async function pageState(page) {
+  return page.evaluate(() => {
+    const labels = Array.from(document.querySelectorAll('.kv-label:not(.kv-hidden)'));
+    const counter = labels.map((l) => l.textContent).find((t) => t.startsWith('Осталось')) || '';
+    const dialog = document.querySelector('dialog.kv-message');
+    const focus = document.activeElement;
+    return {
+      counter,
+      remaining: counter ? Number(counter.replace(/\D+/g, '')) : null,
+      resultShown: !document.querySelector('.kv-button:not(.kv-hidden)'),
+      dialogOpen: !!(dialog && dialog.open),
+      dialogText: dialog && dialog.open ? dialog.querySelector('p').textContent : '',
+      focusText: focus ? (focus.closest('label') || focus).textContent.trim() : '',
+      focusInDialog: !!(dialog && dialog.contains(focus)),
+      checked: Array.from(document.querySelectorAll('input[type=radio]'))
+                   .filter((r) => r.checked).map((r) => r.parentNode.textContent.trim()),
+    };
+  });
+}
+
+// Polls until the state passes the test; the last state seen either way.
+async function waitForState(page, test, milliseconds = WaitMilliseconds) {
+  const end = Date.now() + milliseconds;
+  let state = await pageState(page);
+  while (!test(state) && Date.now() < end) {
+    await new Promise((resolve) => setTimeout(resolve, 25));
+    state = await pageState(page);
+  }
+  return state;
+}
+
+// The centre of the visible element whose own text is the text, in CSS pixels.
+async function centreOfText(page, selector, text) {
+  return page.evaluate((selector, text) => {
+    const element = Array.from(document.querySelectorAll(selector))
+                         .find((e) => e.textContent.trim() === text && e.getClientRects().length);
+    if (!element) return null;
+    const box = element.getBoundingClientRect();
+    return {x: box.left + box.width / 2, y: box.top + box.height / 2};
+  }, selector, text);
+}
+
+// The disc's box for the score, as tests/support/result_disc.sh gives it.
+function discBox(score) {
+  const angle = score * 0.013089969389957472;
+  const left = 46 + Math.trunc(200 * Math.sin(angle));
+  const top = 1 + Math.trunc(200 * Math.cos(angle));
+  return {left, top, right: left + 22, bottom: top + 22};
+}
+
+// Colours of the result's canvas at window pixels, as "RRGGBB"; each read
+// at the window pixel's top-left device pixel.
+async function canvasColours(page, points) {
+  return page.evaluate((points) => {
+    const form = document.querySelector('.kv-form.kv-shown');
+    const canvas = form.querySelector('canvas');
+    const scale = canvas.width / form.clientWidth;
+    const context = canvas.getContext('2d');
+    return points.map(([x, y]) => {
+      const d = context.getImageData(Math.floor(x * scale), Math.floor(y * scale), 1, 1).data;
+      return [d[0], d[1], d[2]].map((c) => c.toString(16).padStart(2, '0')).join('').toUpperCase();
+    });
+  }, points);
+}
+
+// What is wrong with the disc of the score on the canvas; empty when it
+// stands exactly there: the outline black at the middle of each side, the
+// pixel outside each not black, white inside the top and the bottom.
+async function discFaults(page, score) {
+  const box = discBox(score);
+  const middleX = box.left + 11;
+  const middleY = box.top + 11;
+  const probes = [
+    ['left outline', box.left, middleY, 'black'], ['left of it', box.left - 1, middleY, 'other'],
+    ['right outline', box.right, middleY, 'black'], ['right of it', box.right + 1, middleY, 'other'],
+    ['top outline', middleX, box.top, 'black'], ['above it', middleX, box.top - 1, 'other'],
+    ['inside the top', middleX, box.top + 1, 'white'],
+    ['bottom outline', middleX, box.bottom, 'black'], ['below it', middleX, box.bottom + 1, 'other'],
+    ['inside the bottom', middleX, box.bottom - 1, 'white'],
+  ];
+  const colours = await canvasColours(page, probes.map(([, x, y]) => [x, y]));
+  const faults = [];
+  probes.forEach(([name, x, y, want], i) => {
+    const colour = colours[i];
+    const right = want === 'black' ? colour === '000000'
+                : want === 'white' ? colour === 'FFFFFF' : colour !== '000000';
+    if (!right) faults.push(`${name} at ${x},${y} is ${colour}`);
+  });
+  return faults;
+}
+
+// The accessibility tree as Chromium gives it to screen readers.
+async function accessibilityTree(page) {
+  const session = await page.createCDPSession();
+  const {nodes} = await session.send('Accessibility.getFullAXTree');
+  await session.detach();
+  return nodes.filter((node) => !node.ignored).map((node) => {
+    const property = (name) => {
+      const found = (node.properties || []).find((p) => p.name === name);
+      return found ? found.value.value : undefined;
+    };
+    return {
+      role: node.role ? node.role.value : '',
+      name: node.name ? node.name.value : '',
+      value: node.value ? node.value.value : undefined,
+      checked: property('checked'),
+      focused: property('focused'),
+    };
+  });
+}
+
+module.exports = {OptionTexts, CounterText, scoringKey, scoreOf, statement, pageState, waitForState,
+                  centreOfText, discBox, canvasColours, discFaults, accessibilityTree};

@@ -1,0 +1,32 @@
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The web build (make web) in the system's headless Chromium, driven by
+# puppeteer-core from npm at the lock file's versions; no browser is
+# downloaded. Included from the Linux build's tests; a test whose page is
+# not built is skipped.
+set(KVORNEL_WEB_BUILD_DIR ${PROJECT_BINARY_DIR}/web CACHE PATH "Where `make web` puts the web build")
+set(KVORNEL_WEB_TOOLS ${CMAKE_CURRENT_BINARY_DIR}/web-tools)
+set(KVORNEL_WEB_SCRIPTS ${CMAKE_CURRENT_LIST_DIR})
+
+add_test(NAME web_tools COMMAND ${KVORNEL_WEB_SCRIPTS}/install_tools.sh ${KVORNEL_WEB_TOOLS})
+set_tests_properties(web_tools PROPERTIES FIXTURES_SETUP web TIMEOUT 300)
+
+set(KVORNEL_WEB_TESTS)
+foreach(suite test_layer_rules test_layer_keys)
+    add_test(NAME test_web_${suite} COMMAND node ${KVORNEL_WEB_SCRIPTS}/layer_suite.cjs
+        ${KVORNEL_WEB_BUILD_DIR}/tests/web/${suite}.html)
+    list(APPEND KVORNEL_WEB_TESTS test_web_${suite})
+endforeach()
+# The program's page: by clicks, keyboard and touch, what a screen reader is
+# given, and the result at twice the resolution.
+foreach(run clicks keyboard touch accessibility sharp)
+    add_test(NAME test_web_${run} COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.cjs ${run}
+        ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
+    list(APPEND KVORNEL_WEB_TESTS test_web_${run})
+endforeach()
+add_test(NAME test_web_error_box COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.cjs error_box
+    ${KVORNEL_WEB_BUILD_DIR}/tests/web/error_box_page.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
+list(APPEND KVORNEL_WEB_TESTS test_web_error_box)
+set_tests_properties(${KVORNEL_WEB_TESTS} PROPERTIES
+    FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
+    ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules")

@@ -73,6 +73,9 @@ async function checkResult(page, answers, how) {
   }
   verdict.check(!faults.length, `${how}: the disc of ${score} points stands at its place` +
                                 (faults.length ? `: ${faults.join('; ')}` : ''));
+  for (const neighbour of [score - 1, score + 1])
+    verdict.check((await q.discFaults(page, neighbour)).length > 0,
+                  `${how}: the disc is not where ${neighbour} points would put it`);
   const words = `Ваш результат: ${score} из 120.`;
   const tree = await q.accessibilityTree(page);
   verdict.check(tree.some((node) => node.name.includes(words)),

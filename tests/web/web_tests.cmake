@@ -11,22 +11,22 @@ set(KVORNEL_WEB_SCRIPTS ${CMAKE_CURRENT_LIST_DIR})
 add_test(NAME web_tools COMMAND ${KVORNEL_WEB_SCRIPTS}/install_tools.sh ${KVORNEL_WEB_TOOLS})
 set_tests_properties(web_tools PROPERTIES FIXTURES_SETUP web TIMEOUT 300)
 
-set(KVORNEL_WEB_TESTS)
-foreach(suite test_layer_rules test_layer_keys)
+set(KVORNEL_WEB_TEST_NAMES)
+foreach(suite layer_rules layer_keys)
     add_test(NAME test_web_${suite} COMMAND node ${KVORNEL_WEB_SCRIPTS}/layer_suite.cjs
-        ${KVORNEL_WEB_BUILD_DIR}/tests/web/${suite}.html)
-    list(APPEND KVORNEL_WEB_TESTS test_web_${suite})
+        ${KVORNEL_WEB_BUILD_DIR}/tests/web/test_${suite}.html)
+    list(APPEND KVORNEL_WEB_TEST_NAMES test_web_${suite})
 endforeach()
 # The program's page: by clicks, keyboard and touch, what a screen reader is
 # given, and the result at twice the resolution.
 foreach(run clicks keyboard touch accessibility sharp)
     add_test(NAME test_web_${run} COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.cjs ${run}
         ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
-    list(APPEND KVORNEL_WEB_TESTS test_web_${run})
+    list(APPEND KVORNEL_WEB_TEST_NAMES test_web_${run})
 endforeach()
 add_test(NAME test_web_error_box COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.cjs error_box
     ${KVORNEL_WEB_BUILD_DIR}/tests/web/error_box_page.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
-list(APPEND KVORNEL_WEB_TESTS test_web_error_box)
-set_tests_properties(${KVORNEL_WEB_TESTS} PROPERTIES
+list(APPEND KVORNEL_WEB_TEST_NAMES test_web_error_box)
+set_tests_properties(${KVORNEL_WEB_TEST_NAMES} PROPERTIES
     FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
     ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules")

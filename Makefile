@@ -60,13 +60,15 @@ bench: deps windows
 # The native Windows program, cross-built for 64 and 32 bits, each with its
 # installer and portable archive. The Linux build's tests run the 64-bit one
 # and its test programs under Wine; a 32-bit program cannot run here, so its
-# build has no test programs.
+# build has no test programs. Both take the resource tool the Linux build
+# made for its tests, where there is one, and otherwise build their own.
 WINDOWS_DIR ?= $(BUILD_DIR)/windows
+RESOURCE_TOOL = $(wildcard $(abspath $(BUILD_DIR))/resource_tool/kvornel_resource_script)
 windows: deps
 	for arch_and_tests in x86_64:ON i686:OFF; do \
 	    arch=$${arch_and_tests%:*}; \
 	    cmake -S . -B $(WINDOWS_DIR)/$$arch --toolchain cmake/mingw-w64-$$arch.cmake -DCMAKE_BUILD_TYPE=Release \
-	        -DKVORNEL_BUILD_TESTS=$${arch_and_tests#*:} && \
+	        -DKVORNEL_BUILD_TESTS=$${arch_and_tests#*:} -DKVORNEL_RESOURCE_TOOL=$(RESOURCE_TOOL) && \
 	    cmake --build $(WINDOWS_DIR)/$$arch -j $(JOBS) && \
 	    cmake --build $(WINDOWS_DIR)/$$arch --target package || exit 1; \
 	done

@@ -17,11 +17,22 @@ public:
     String Caption() const override;
     void SetCaption(const String& caption) override;
 
-    bool Checked() const;
-    // Checking unchecks the other options; unchecking leaves the group with none.
+    bool Checked() const { return checked_; }
+    // Checking unchecks the window's other options; unchecking leaves the
+    // group with none.
     void SetChecked(bool checked);
+
+    // The backend calls this when the user has checked the option, whatever
+    // its platform's control did to the others meanwhile.
+    void CheckedByUser() { SetChecked(true); }
 
     // Fires whenever the option becomes checked, by the user or by code; never
     // when it is unchecked or clicked while already checked.
     TNotifyEvent OnClick;
+
+private:
+    // Hook: the backend's control shows the option checked or not.
+    void ShowChecked(bool checked);
+
+    bool checked_ = false;
 };

@@ -85,8 +85,8 @@ void TForm1::Button1Click(TObject*) {
     // A screen reader says the group's name as the focus comes into it.
     AnswerGroup->SetAccessibleName(statement + " " + remaining);
     // The next answer is chosen among the options. The focus goes there
-    // before the button is disabled, straight from the button: disabling
-    // it first would move the focus into the group on its own.
+    // straight from the button, so that a screen reader hears the new
+    // statement with the group's name and nothing in between.
     RadioButton5->SetFocus();
     Button1->SetEnabled(false);
 }

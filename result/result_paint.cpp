@@ -16,7 +16,7 @@
 void TForm1::FormPaint(TObject*) {
     if (!ResultShown)
         return;
-    TCanvas& canvas = *Form1->Canvas();
+    TCanvas& canvas = *Canvas();
     TBitmap picture; // freed when the paint returns
 
     canvas.Brush.Color = clBtnFace;

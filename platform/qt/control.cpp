@@ -36,7 +36,12 @@ bool TControl::Enabled() const {
     return NativeWidget(*this)->isEnabled();
 }
 void TControl::SetEnabled(bool enabled) {
-    NativeWidget(*this)->setEnabled(enabled);
+    QWidget* widget = NativeWidget(*this);
+    // Qt would pass the focus on to the next control; the layer leaves it
+    // with the window, for the program to place.
+    if (!enabled && widget->window()->focusWidget() == widget)
+        widget->clearFocus();
+    widget->setEnabled(enabled);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/radio_button.h"
 
-#include "platform/event_dispatch.h"
 #include "platform/option_keys.h"
 #include "platform/qt/native.h"
 
@@ -78,7 +77,7 @@ TRadioButton::TRadioButton(TForm* form)
     static_cast<OptionWidget*>(AsRadio(*this))->SetFocusClock(&NativeData().focusedByProgram);
     QObject::connect(AsRadio(*this), &QRadioButton::toggled, [this](bool checked) {
         if (checked)
-            Dispatch(OnClick, this);
+            CheckedByUser();
     });
 }
 
@@ -90,14 +89,12 @@ void TRadioButton::SetCaption(const String& caption) {
     AsRadio(*this)->setText(QString::fromStdString(caption));
 }
 
-bool TRadioButton::Checked() const {
-    return AsRadio(*this)->isChecked();
-}
-
-void TRadioButton::SetChecked(bool checked) {
+// The widget stays auto-exclusive for Qt's keyboard handling of a group
+// (Tab enters it at its checked option), which also unchecks its siblings.
+void TRadioButton::ShowChecked(bool checked) {
     QRadioButton* radio = AsRadio(*this);
-    if (checked) {
-        radio->setChecked(true);
+    if (checked || !radio->isChecked()) {
+        radio->setChecked(checked);
         return;
     }
     // Qt refuses to uncheck the checked member of an exclusive group, so the

@@ -34,8 +34,6 @@ public:
     HWND const handle;
     // Called with the notification code of each WM_COMMAND the control sends.
     std::function<void(int code)> OnCommand;
-    // For an option: whether it was checked when last looked at.
-    bool wasChecked = false;
     // When the program last gave the control the focus (GetTickCount).
     std::optional<DWORD> focusedByProgramAt;
 };

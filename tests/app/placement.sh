@@ -104,15 +104,33 @@ check_place() {
     fi
 }
 
+# Changes a property of the window until the xev writing the log reports a
+# change it had not reported before: xev reports events in the order the
+# server sent them, so all the window's earlier events are in the log then.
+xev_has_caught_up() {
+    local log=$1 seen try
+    seen=$(grep -c _KVORNEL_TEST_MARK "$log")
+    for try in $(seq 50); do
+        xprop -id "$WINDOW" -f _KVORNEL_TEST_MARK 8s -set _KVORNEL_TEST_MARK "$try"
+        (($(grep -c _KVORNEL_TEST_MARK "$log") > seen)) && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Drags the right edge, the bottom edge and the bottom-right corner of the
 # frame with the mouse while X reports every size the window takes.
 check_border_drags() {
     local name=$1 log sizes
     read_geometry
     log=$(mktemp)
-    xev -id "$WINDOW" -event structure >"$log" 2>&1 &
+    xev -id "$WINDOW" -event structure -event property >"$log" 2>&1 &
     local watcher=$!
-    sleep 0.3
+    if ! xev_has_caught_up "$log"; then
+        kill "$watcher"
+        fail "$name: xev did not start watching the window"
+        return
+    fi
     local right=$((left + width + frame_right - 1)) bottom=$((top + height + frame_bottom - 1))
     for point in "$right $((top + height / 2))" "$((left + width / 2)) $bottom" "$right $bottom"; do
         read -r x y <<<"$point"
@@ -126,6 +144,12 @@ check_border_drags() {
         xdotool mouseup 1
         sleep 0.3
     done
+    # Whatever the server sent the window before this mark is in the log.
+    if ! xev_has_caught_up "$log"; then
+        kill "$watcher"
+        fail "$name: xev stopped reporting the window's events"
+        return
+    fi
     kill "$watcher"
     wait "$watcher" 2>/dev/null
     sizes=$(grep -o 'width [0-9]*, height [0-9]*' "$log" | sed 's/width \([0-9]*\), height \([0-9]*\)/\1x\2/' |

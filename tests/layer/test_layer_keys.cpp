@@ -35,7 +35,7 @@ struct OptionWindow {
             option->SetTabOrder(OptionCount - 1 - place);
             options[static_cast<std::size_t>(place)] = option;
         }
-        auto* button = new TButton(&form);
+        button = new TButton(&form);
         button->SetCaption("Дальше");
         button->SetBounds(8, 168, 281, 25);
         button->SetTabOrder(OptionCount);
@@ -60,6 +60,7 @@ struct OptionWindow {
 
     TForm form{nullptr};
     std::array<TRadioButton*, OptionCount> options{};
+    TButton* button = nullptr;
 };
 
 std::string KeyName(TVirtualKey key) {
@@ -130,6 +131,20 @@ void KeysPassOverDisabledOptions() {
                "Up over a disabled option went to place " + std::to_string(window.FocusedPlace()));
 }
 
+// Disabling the focused control leaves the focus with the window, where the
+// program places it next; no other control takes it on its own.
+void DisablingTheFocusedControlPassesTheFocusToNoControl() {
+    OptionWindow window;
+    window.button->SetFocus();
+    CHECK(window.form.ActiveControl() == window.button);
+    window.button->SetEnabled(false);
+    CHECK_SAYS(window.form.ActiveControl() == nullptr,
+               "the disabled button passed the focus to option place " +
+                   std::to_string(window.FocusedPlace()));
+    window.options[4]->SetFocus();
+    CHECK(window.FocusedPlace() == 4);
+}
+
 void TypedCharactersArriveWhole() {
     OptionWindow window;
     window.options[0]->SetFocus();
@@ -164,6 +179,8 @@ int main() {
         {"arrows, Home and End move among options in screen order and choose",
          KeysMoveAmongOptionsInScreenOrder},
         {"the arrows pass over a disabled option", KeysPassOverDisabledOptions},
+        {"disabling the focused control passes the focus to no control",
+         DisablingTheFocusedControlPassesTheFocusToNoControl},
         {"a typed character reaches the window whole", TypedCharactersArriveWhole},
     });
 }

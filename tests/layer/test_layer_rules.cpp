@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/control_group.h"
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/placement.h"
@@ -53,14 +54,18 @@ struct Drawing {
     TCanvas* canvas = nullptr;
 };
 
-void OptionsReportBecomingChecked() {
+// The options of a window form one group, whichever of its control groups
+// they are in; checking one is a click once, unchecking none.
+void OptionsOfAWindowFormOneGroup() {
     TForm form(nullptr);
     std::array<TRadioButton*, 3> options{};
     std::array<int, 3> clicks{};
     for (std::size_t i = 0; i < options.size(); ++i) {
         options[i] = new TRadioButton(&form);
+        options[i]->SetBounds(8, 8 + 20 * static_cast<int>(i), 120, 17);
         options[i]->OnClick = [&clicks, i](TObject*) { ++clicks[i]; };
     }
+    new TControlGroup(&form, {options[0], options[1]});
     const auto checkedCount = [&options] {
         int count = 0;
         for (const TRadioButton* option : options)
@@ -77,11 +82,19 @@ void OptionsReportBecomingChecked() {
     options[1]->SetChecked(true);
     CHECK(clicks[1] == 1 && clicks[0] == 1);
     CHECK(!options[0]->Checked() && options[1]->Checked() && checkedCount() == 1);
+    // So does one outside the control group.
+    options[2]->SetChecked(true);
+    CHECK_SAYS(!options[1]->Checked() && checkedCount() == 1,
+               "an option outside the control group left one inside it checked");
+    options[0]->SetChecked(true);
+    CHECK_SAYS(!options[2]->Checked() && checkedCount() == 1,
+               "an option inside a control group left one outside it checked");
+    CHECK(clicks[2] == 1 && clicks[0] == 2);
     // Unchecking is no click, and leaves the group with none checked.
-    options[1]->SetChecked(false);
-    CHECK(clicks[1] == 1 && checkedCount() == 0);
+    options[0]->SetChecked(false);
+    CHECK(clicks[0] == 2 && checkedCount() == 0);
     options[2]->SetChecked(false);
-    CHECK(clicks[2] == 0 && checkedCount() == 0);
+    CHECK(clicks[2] == 1 && checkedCount() == 0);
 }
 
 // A label fits its text from the box it was given, in whatever order the box,
@@ -388,7 +401,7 @@ int main() {
     if (!Application->Initialize())
         return 1;
     return Checks().RunAll({
-        {"options report becoming checked, once", OptionsReportBecomingChecked},
+        {"the options of a window form one group", OptionsOfAWindowFormOneGroup},
         {"an ellipse's box excludes its right and bottom edges", EllipseBoxExcludesRightAndBottom},
         {"an arc runs counter-clockwise between its rays", ArcRunsCounterClockwiseBetweenRays},
         {"an arc with coincident rays is the whole ellipse", ArcWithCoincidentRaysIsWholeEllipse},

@@ -7,30 +7,29 @@
 # icon are the PBMs pixel for pixel, and faulty data files stop the build with
 # a message naming the file and line, leaving nothing behind.
 #
-# Usage: windows_resources_test.sh <source-dir> <work-dir>
+# Usage: windows_resources_test.sh <source-dir> <work-dir> <tool> <checker>
 #   <source-dir>  the repository's top folder
 #   <work-dir>    a scratch folder for the test alone; made if missing, and its
-#                 build/, out/ and cases/ folders are replaced on every run
-# For CTest:
-#   add_test(NAME test_windows_resources
-#            COMMAND ${PROJECT_SOURCE_DIR}/tests/windows_resources/windows_resources_test.sh
-#                    ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/windows_resources)
+#                 out/ and cases/ folders are replaced on every run
+#   <tool>        kvornel_resource_script, built for this machine
+#   <checker>     kvornel_resource_check, the tests' own reader of its output
 set -euo pipefail
 export LC_ALL=C
 
-if [[ $# -ne 2 ]]; then
-    echo "usage: $0 <source-dir> <work-dir>" >&2
+if [[ $# -ne 4 ]]; then
+    echo "usage: $0 <source-dir> <work-dir> <tool> <checker>" >&2
     exit 2
 fi
 source_dir=$(cd "$1" && pwd)
 mkdir -p "$2"
 work=$(cd "$2" && pwd)
+tool=$3
+check=$4
 resources=$source_dir/resources
 manifest=$resources/windows/kvornel.manifest
 # Not the project's version, so that a version the tool made up would show.
 version=4.5.6
 version_numbers='4, 5, 6, 0'
-build_limit=300
 step_limit=60
 # A white pixel of the icon closed in by its outline (column, row).
 icon_inside=(10 5)
@@ -57,21 +56,7 @@ silently() {
     fi
 }
 
-rm -rf "$work/build" "$work/out" "$work/cases"
-
-echo "== building the tool and its checker with the host compiler"
-# Whatever a cross build set for its own compiler is not the host's.
-quietly env -u CXX -u CXXFLAGS -u CMAKE_TOOLCHAIN_FILE \
-    cmake -S "$resources/windows" -B "$work/build" -DKVORNEL_RESOURCE_CHECK=ON
-if ! timeout "$build_limit" cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1; then
-    cat "$work/build.log" >&2
-    fail "the build failed"
-fi
-if grep -i 'warning' "$work/build.log"; then
-    fail "the build has warnings"
-fi
-tool=$work/build/kvornel_resource_script
-check=$work/build/kvornel_resource_check
+rm -rf "$work/out" "$work/cases"
 
 # The string table windres should make of a strings.txt: "id<TAB>UTF-16LE hex"
 # a line, by iconv rather than by anything the tool does.

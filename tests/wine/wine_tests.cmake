@@ -17,7 +17,8 @@ add_test(NAME test_windows_executables
 # The resource script made from resources/, compiled and read back.
 add_test(NAME test_windows_resources
     COMMAND ${PROJECT_SOURCE_DIR}/tests/windows_resources/windows_resources_test.sh
-            ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/windows_resources)
+            ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/windows_resources
+            $<TARGET_FILE:kvornel_resource_script> $<TARGET_FILE:kvornel_resource_check>)
 set_tests_properties(test_windows_executables test_windows_resources PROPERTIES TIMEOUT 600)
 
 add_test(NAME test_wine_layer_rules COMMAND ${KVORNEL_WINE_SCRIPTS}/run_in_wine.sh

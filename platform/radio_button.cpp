@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One option checked per window, alike on every platform: the layer keeps
+// which one is, and each backend only shows it. A platform's own grouping
+// (by parent, by dialog group) may differ from the window's, so it is not
+// trusted to uncheck the others.
+
+#include "platform/radio_button.h"
+
+#include "platform/event_dispatch.h"
+#include "platform/form.h"
+
+void TRadioButton::SetChecked(bool checked) {
+    if (checked == checked_) {
+        // The platform's control may have changed its look on its own.
+        ShowChecked(checked);
+        return;
+    }
+    if (checked)
+        for (TControl* control : Form()->Controls())
+            if (auto* other = dynamic_cast<TRadioButton*>(control); other && other != this)
+                other->SetChecked(false);
+    checked_ = checked;
+    ShowChecked(checked);
+    if (checked)
+        Dispatch(OnClick, this);
+}

@@ -44,12 +44,13 @@ void TControl::SetVisible(bool visible) {
 bool TControl::Enabled() const {
     return native_->enabled;
 }
+// The focus of a control that is disabled stays with the window, for the
+// program to place; the page would drop it on the document.
 void TControl::SetEnabled(bool enabled) {
-    const bool hadFocus = FocusedControl(*form_) == this;
+    if (!enabled && FocusedControl(*form_) == this)
+        kv_form_focus(form_->NativeData().element);
     native_->enabled = enabled;
     kv_control_set_enabled(native_->element, enabled);
-    if (hadFocus && !enabled)
-        MoveFocusOff(*this);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {

@@ -40,16 +40,9 @@ void TRadioButton::SetCaption(const String& caption) {
     kv_control_set_text(NativeData().element, caption.c_str());
 }
 
-bool TRadioButton::Checked() const {
-    return kv_option_checked(NativeData().element) != 0;
-}
-
-// The page unchecks the window's other options, which share one name.
-void TRadioButton::SetChecked(bool checked) {
-    const bool becameChecked = checked && !Checked();
+// The page unchecks the window's other options too, which share one name.
+void TRadioButton::ShowChecked(bool checked) {
     kv_option_set_checked(NativeData().element, checked);
-    if (becameChecked)
-        Dispatch(OnClick, this);
 }
 
 TProgressBar::TProgressBar(TForm* form)
@@ -87,8 +80,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kv_on_click(int element) {
         Dispatch(button->OnClick, button);
 }
 
-// The user checked the option; the page has unchecked the others.
 extern "C" EMSCRIPTEN_KEEPALIVE void kv_on_option_checked(int element) {
     if (auto* option = dynamic_cast<TRadioButton*>(ControlOfElement(element)))
-        Dispatch(option->OnClick, option);
+        option->CheckedByUser();
 }

@@ -120,8 +120,8 @@ bool FocusControl(TControl& control);
 // the options, where the checked one, else the first one met, takes it.
 void MoveFocusByTab(TForm& form, TControl* from, bool backwards);
 
-// The focus leaves a control that was hidden or disabled for the next stop,
-// or else for the window.
+// The focus leaves a control that was hidden for the next stop, or else for
+// the window.
 void MoveFocusOff(TControl& control);
 
 // A group's element shows while any of its controls does.

@@ -6,7 +6,7 @@
 // resolution; and an error box that the test goes on after. Each run ends
 // with the score read from the canvas, where the disc stands, and from the
 // accessibility tree, in words.
-// Usage: node end_to_end.cjs <run> <page.html> <strings.txt>
+// Usage: node end_to_end.cjs <run> <page.html> <strings.txt> [reference.png]
 'use strict';
 const {launch, pageAddress, Verdict, WaitMilliseconds} = require('./browser.cjs');
 const q = require('./questionnaire.cjs');
@@ -19,7 +19,7 @@ const SharpView = {width: 400, height: 300, deviceScaleFactor: 2};
 const ResultColours = ['FF0000', 'FFFF00', '008000', 'FFFFFF', '000000'];
 
 const verdict = new Verdict();
-const [run, file, strings] = process.argv.slice(2);
+const [run, file, strings, reference] = process.argv.slice(2);
 const key = q.scoringKey(strings);
 
 // Presses on a visible text: a mouse click or a tap at its centre.
@@ -222,6 +222,59 @@ const Runs = {
     const runs = [blackRuns(lines.discLeft), blackRuns(lines.discRight)];
     verdict.check(runs.every((side) => side.length === 1 && side[0] === 2),
                   `the disc's outline is two device pixels of black on each side: ${JSON.stringify(runs)}`);
+  },
+
+  // The result of 60 points against the Qt build's picture of it, pixel by
+  // pixel where the picture is one colour for two pixels around, which
+  // leaves out the edges and the text, whose font renders apart; the
+  // window's colour is the platform's own on each side.
+  async reference(page) {
+    const answers = '123451234512345123451234512345';
+    if (q.scoreOf(key, answers) !== 60) throw new Error('the answers do not give 60 points');
+    await start(page, false);
+    for (let n = 1; n <= 30; n++) await answerByKeyboard(page, n, Number(answers[n - 1]));
+    await checkResult(page, answers, 'against the Qt picture');
+    const picture = 'data:image/png;base64,' + require('fs').readFileSync(reference).toString('base64');
+    const result = await page.evaluate(async (picture) => {
+      const form = document.querySelector('.kv-form.kv-shown');
+      const canvas = form.querySelector('canvas');
+      const image = new Image();
+      image.src = picture;
+      await image.decode();
+      const expected = document.createElement('canvas');
+      expected.width = image.width;
+      expected.height = image.height;
+      expected.getContext('2d').drawImage(image, 0, 0);
+      const want = expected.getContext('2d').getImageData(0, 0, image.width, image.height).data;
+      const have = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      if (canvas.width !== image.width || canvas.height !== image.height)
+        return {size: `${canvas.width}x${canvas.height} against ${image.width}x${image.height}`};
+      const at = (data, x, y) => (data[(y * image.width + x) * 4] << 16) |
+                                 (data[(y * image.width + x) * 4 + 1] << 8) | data[(y * image.width + x) * 4 + 2];
+      const wantBackground = at(want, 0, image.height - 1);
+      const haveBackground = at(have, 0, image.height - 1);
+      const reach = 2;
+      let compared = 0;
+      const differing = [];
+      for (let y = reach; y < image.height - reach; y++)
+        for (let x = reach; x < image.width - reach; x++) {
+          const colour = at(want, x, y);
+          let uniform = true;
+          for (let dy = -reach; dy <= reach && uniform; dy++)
+            for (let dx = -reach; dx <= reach && uniform; dx++)
+              uniform = at(want, x + dx, y + dy) === colour;
+          if (!uniform) continue;
+          compared++;
+          const wanted = colour === wantBackground ? haveBackground : colour;
+          if (at(have, x, y) !== wanted)
+            differing.push(`${x},${y} is ${at(have, x, y).toString(16)} instead of ${wanted.toString(16)}`);
+        }
+      return {compared, differing: differing.length, first: differing.slice(0, 6)};
+    }, picture);
+    verdict.check(!result.size, `the canvas is the picture's size ${result.size || ''}`);
+    verdict.check(result.compared > 30000 && result.differing === 0,
+                  `the result of 60 points is the Qt picture's: ${result.differing} of ` +
+                  `${result.compared} pixels differ ${JSON.stringify(result.first)}`);
   },
 
   async error_box(page) {

@@ -24,6 +24,11 @@ foreach(run clicks keyboard touch accessibility sharp)
         ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
     list(APPEND KVORNEL_WEB_TEST_NAMES test_web_${run})
 endforeach()
+# The result of 60 points against the Qt build's picture of it.
+add_test(NAME test_web_reference COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.cjs reference
+    ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt
+    ${PROJECT_SOURCE_DIR}/tests/result/reference/result_60.png)
+list(APPEND KVORNEL_WEB_TEST_NAMES test_web_reference)
 add_test(NAME test_web_error_box COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.cjs error_box
     ${KVORNEL_WEB_BUILD_DIR}/tests/web/error_box_page.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_error_box)

@@ -101,7 +101,23 @@ const Runs = {
     verdict.check(box.left >= 0 && box.top >= 0 && box.right <= PhoneView.width &&
                   box.bottom <= PhoneView.height,
                   `the whole window is on a 360x640 screen: ${JSON.stringify(box)}`);
+    const head = await page.evaluate(() => ({
+      lang: document.documentElement.lang,
+      viewport: (document.querySelector('meta[name=viewport]') || {}).content || '',
+    }));
+    verdict.check(head.lang === 'ru', `the page is in Russian: lang="${head.lang}"`);
+    verdict.check(/width=device-width/.test(head.viewport) &&
+                  !/user-scalable\s*=\s*(no|0)|maximum-scale\s*=\s*1(\.0*)?\b/.test(head.viewport),
+                  `the page fits a phone's width and keeps pinch zoom: "${head.viewport}"`);
     await byPointer(page, '254312543125431254312543125431', true);
+  },
+
+  // The same page from a web server, as from the disk.
+  async served(page) {
+    await start(page, false);
+    verdict.check(true, 'the page served over HTTP starts the test');
+    const title = await page.title();
+    verdict.check(title === 'Кворнел', `the window's caption is the page's title: "${title}"`);
   },
 
   async keyboard(page) {
@@ -306,23 +322,54 @@ const Runs = {
   },
 };
 
+// Serves the page's folder over HTTP on a free port of this machine.
+function serve(folder) {
+  const http = require('http');
+  const fs = require('fs');
+  const path = require('path');
+  const server = http.createServer((request, response) => {
+    const file = path.join(folder, path.normalize(decodeURIComponent(request.url.split('?')[0])));
+    fs.readFile(file, (error, bytes) => {
+      response.writeHead(error ? 404 : 200, {'Content-Type': 'text/html; charset=utf-8'});
+      response.end(error ? '' : bytes);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
 (async () => {
-  const address = pageAddress(file);
+  let address = pageAddress(file);
+  let server = null;
+  if (run === 'served') {
+    server = await serve(require('path').dirname(require('path').resolve(file)));
+    address = `http://127.0.0.1:${server.address().port}/${require('path').basename(file)}`;
+  }
   const views = {touch: PhoneView, sharp: SharpView};
   const browser = await launch();
+  // The page is one file: it fetches nothing else, and sends nothing anywhere.
+  // The browser's own guess at an icon, before the page gives it one, is
+  // not the page's.
+  const fetched = [];
   try {
     const page = await browser.newPage();
     page.on('pageerror', (error) => verdict.check(false, `no error in the page: ${error.message}`));
+    page.on('request', (request) => {
+      const url = request.url();
+      if (!url.startsWith('data:') && url !== address && !url.endsWith('/favicon.ico'))
+        fetched.push(url);
+    });
     await page.emulate({viewport: views[run] || DesktopView,
                         userAgent: await browser.userAgent()});
     await page.goto(address);
     await page.waitForSelector('.kv-form.kv-shown', {timeout: WaitMilliseconds});
     if (!Runs[run]) throw new Error(`no run "${run}"`);
     await Runs[run](page);
+    verdict.check(fetched.length === 0, `the page fetched nothing but itself: ${fetched.join(' ')}`);
   } catch (error) {
     verdict.check(false, error.message);
   } finally {
     await browser.close();
+    if (server) server.close();
   }
   verdict.finish();
 })();

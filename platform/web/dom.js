@@ -8,6 +8,7 @@ mergeInto(LibraryManager.library, {
   $KV: {
     items: [null],
     forms: [],
+    listening: false,
     lastForm: 0,
     measure: null,
     textCanvas: null,
@@ -87,7 +88,7 @@ mergeInto(LibraryManager.library, {
 
   kv_form_create__deps: ['$KV'],
   kv_form_create: function () {
-    if (KV.forms.length === 0 && !KV.listening) {
+    if (!KV.listening) {
       KV.listening = true;
       KV.listen();
     }

@@ -131,11 +131,17 @@ const Runs = {
     state = await q.pageState(page);
     verdict.check(state.remaining === 29 && state.checked.length === 0,
                   `a quick second Space answers nothing: ${JSON.stringify(state.checked)}`);
-    // Tab waits for an answer: the focus stays in the options.
+    // Tab waits for an answer: the focus stays in the options, and a screen
+    // reader is told why.
     await page.keyboard.press('Tab');
     state = await q.pageState(page);
     verdict.check(Object.values(q.OptionTexts).includes(state.focusText),
                   `Tab with no answer keeps the focus on an option: "${state.focusText}"`);
+    const told = await page.waitForFunction(
+        () => Array.from(document.querySelectorAll('[aria-live=assertive]'))
+                   .some((region) => region.textContent.startsWith('Кнопка Дальше недоступна')),
+        {timeout: WaitMilliseconds, polling: 25}).then(() => true, () => false);
+    verdict.check(told, 'a screen reader is told why "Дальше" waits');
     await page.keyboard.press('Home');
     for (let n = 1; n <= 30; n++) await answerByKeyboard(page, n, Number(answers[n - 1]));
     verdict.check(true, 'thirty statements answered by keyboard alone');
@@ -310,6 +316,9 @@ const Runs = {
       verdict.check(state.dialogOpen && state.dialogText === 'Проверка: ошибка в обработчике' &&
                     state.focusInDialog,
                     `a failing handler opens the error box, which takes the focus: "${state.dialogText}"`);
+      const tree = await q.accessibilityTree(page);
+      verdict.check(tree.some((node) => node.role === 'alertdialog' && node.name === 'Кворнел'),
+                    'a screen reader is given the box as an alert named by the program');
       await page.keyboard.press('Enter');
       state = await q.waitForState(page, (s) => !s.dialogOpen && s.focusText === 'Дальше');
       verdict.check(!state.dialogOpen && state.focusText === 'Дальше' && state.remaining === 30 - n,

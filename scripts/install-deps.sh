@@ -30,14 +30,19 @@ test_packages=(
   libbenchmark-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   wine64 fonts-wine nsis unzip
-  # The web page (make web) and its tests in headless Chromium, whose tools
-  # come from npm; the page's font is subset from fonts-liberation2.
-  emscripten chromium nodejs npm python3-fonttools python3-brotli
+  # The web page (make web) and its tests in headless Chromium; the page's
+  # font is subset from fonts-liberation2.
+  emscripten chromium python3-fonttools python3-brotli
 )
 
 case "${1:---all}" in
   --program) packages=("${program_packages[@]}") ;;
-  --all) packages=("${program_packages[@]}" "${test_packages[@]}") ;;
+  --all)
+    packages=("${program_packages[@]}" "${test_packages[@]}")
+    # The web tests' tools come from npm, which a Node.js from elsewhere
+    # brings along; Debian's npm is asked for only where there is none.
+    command -v npm >/dev/null || packages+=(npm)
+    ;;
   *)
     echo "usage: $0 [--program | --all]" >&2
     exit 2

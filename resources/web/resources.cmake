@@ -29,5 +29,13 @@ if(KVORNEL_WEB_FONT_URL)
         "@font-face { font-family: \"Liberation Sans\"; src: url(${KVORNEL_WEB_FONT_URL}) format(\"woff2\"); }")
 endif()
 
+# The page's icon, a data URL; without it the program makes one from its
+# icon picture as it starts.
+set(KVORNEL_WEB_ICON_URL "" CACHE STRING "The page's icon, a data URL")
+set(KVORNEL_WEB_ICON_LINK "")
+if(KVORNEL_WEB_ICON_URL)
+    set(KVORNEL_WEB_ICON_LINK "<link rel=\"icon\" href=\"${KVORNEL_WEB_ICON_URL}\">")
+endif()
+
 set_target_properties(kvornel PROPERTIES OUTPUT_NAME index)
 kvornel_web_page(kvornel ${CMAKE_CURRENT_LIST_DIR}/page.html)

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The page as the backend reaches it: the functions of dom.js, each a small
-// step on the page's elements, which are known by handles. Strings go as
-// UTF-8, colours as 0x00BBGGRR.
+// The page as the backend reaches it: the functions of dom.js, dom_text.js
+// and dom_message.js, each a small step on the page's elements, which are
+// known by handles. Strings go as UTF-8, colours as 0x00BBGGRR.
 
 #include "platform/types.h"
 

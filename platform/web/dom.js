@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The web backend's steps on the page, one function each, called from C++
-// (see dom.h). Elements are known by handles; the page's events go back to
-// the kv_on_* functions of the backend.
+// The web backend's steps on the page's elements, one function each, called
+// from C++ (see dom.h). Elements are known by handles; the page's events go
+// back to the kv_on_* functions of the backend. KV is shared with
+// dom_text.js and dom_message.js.
 
 mergeInto(LibraryManager.library, {
   $KV: {
@@ -343,54 +344,6 @@ mergeInto(LibraryManager.library, {
     return performance.now();
   },
 
-  $kvMeasure__deps: ['$KV'],
-  $kvMeasure: function (font, text) {
-    if (!KV.measure) KV.measure = document.createElement('canvas').getContext('2d');
-    KV.measure.font = font;
-    return KV.measure.measureText(text);
-  },
-
-  // A family is there when text set in it measures other than in both
-  // fallbacks it would otherwise get.
-  kv_has_family__deps: ['$KV', '$kvMeasure'],
-  kv_has_family: function (family) {
-    var name = '"' + KV.text(family).replace(/["\\]/g, '\\$&') + '"';
-    var sample = 'mmmmmmmmmmlli WИЖ 1234';
-    return ['monospace', 'serif'].some(function (fallback) {
-      return kvMeasure('32px ' + name + ', ' + fallback, sample).width !==
-             kvMeasure('32px ' + fallback, sample).width;
-    }) ? 1 : 0;
-  },
-
-  kv_text_width__deps: ['$KV', '$kvMeasure'],
-  kv_text_width: function (font, text) {
-    return kvMeasure(KV.text(font), KV.text(text)).width;
-  },
-
-  kv_font_height__deps: ['$KV', '$kvMeasure'],
-  kv_font_height: function (font) {
-    var metrics = kvMeasure(KV.text(font), 'Mg');
-    return metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
-  },
-
-  kv_render_text__deps: ['$KV', '$kvMeasure'],
-  kv_render_text: function (font, text, scale, brush, color, pixels, width, height) {
-    if (!KV.textCanvas) KV.textCanvas = document.createElement('canvas');
-    var canvas = KV.textCanvas;
-    canvas.width = width;
-    canvas.height = height;
-    var context = canvas.getContext('2d', {willReadFrequently: true});
-    context.fillStyle = KV.css(brush);
-    context.fillRect(0, 0, width, height);
-    var fontText = KV.text(font);
-    var ascent = Math.round(kvMeasure(fontText, 'Mg').fontBoundingBoxAscent);
-    context.setTransform(scale, 0, 0, scale, 0, 0);
-    context.font = fontText;
-    context.fillStyle = KV.css(color);
-    context.fillText(KV.text(text), 0, ascent);
-    HEAPU8.set(context.getImageData(0, 0, width, height).data, pixels);
-  },
-
   kv_system_color: function (name) {
     var probe = document.createElement('div');
     probe.style.color = UTF8ToString(name);
@@ -398,38 +351,6 @@ mergeInto(LibraryManager.library, {
     var parts = getComputedStyle(probe).color.match(/\d+/g) || [0, 0, 0];
     probe.remove();
     return (parts[0] & 255) | (parts[1] & 255) << 8 | (parts[2] & 255) << 16;
-  },
-
-  // One box at a time; messages that come while one is open wait their turn.
-  // The box takes the focus and gives it back as it closes.
-  kv_show_message__deps: ['$KV'],
-  kv_show_message: function (title, message) {
-    KV.messages.push([KV.text(title), KV.text(message)]);
-    if (!KV.dialog) {
-      var dialog = KV.dialog = document.createElement('dialog');
-      dialog.className = 'kv-message';
-      dialog.setAttribute('role', 'alertdialog');
-      dialog.setAttribute('aria-labelledby', 'kv-message-title');
-      dialog.setAttribute('aria-describedby', 'kv-message-text');
-      dialog.innerHTML = '<h1 id="kv-message-title"></h1><p id="kv-message-text"></p>' +
-                         '<form method="dialog"><button>OK</button></form>';
-      dialog.addEventListener('close', function () {
-        var back = KV.returnFocus;
-        KV.returnFocus = null;
-        KV.messages.shift();
-        if (back && back.isConnected) back.focus({preventScroll: true});
-        if (KV.messages.length) KV.openMessage();
-      });
-      document.body.appendChild(dialog);
-      KV.openMessage = function () {
-        dialog.querySelector('h1').textContent = KV.messages[0][0];
-        dialog.querySelector('p').textContent = KV.messages[0][1];
-        KV.returnFocus = document.activeElement;
-        dialog.showModal();
-        dialog.querySelector('button').focus();
-      };
-    }
-    if (!KV.dialog.open) KV.openMessage();
   },
 
   // The page's own icon, if it has one, is better than a picture made here.

@@ -23,11 +23,18 @@ async function launch() {
   });
 }
 
-// The page as a file:// address; ends the test as skipped when it is not built.
+// The page as a file:// address. Without the web build folder (make web has
+// not run; CTest names it in KVORNEL_WEB_BUILD_DIR) the test is skipped; a
+// page missing from a web build is a failure.
 function pageAddress(file) {
   if (!fs.existsSync(file)) {
-    console.log(`SKIP: ${file} is not built (make web)`);
-    process.exit(Skipped);
+    const folder = process.env.KVORNEL_WEB_BUILD_DIR;
+    if (folder && !fs.existsSync(folder)) {
+      console.log(`SKIP: there is no web build in ${folder} (make web)`);
+      process.exit(Skipped);
+    }
+    console.log(`FAIL: the web build has no ${file}`);
+    process.exit(1);
   }
   return 'file://' + path.resolve(file);
 }

@@ -38,14 +38,22 @@ void TBitmap::LoadFromResourceName(const String& name) {
     native_->surface = *picture;
     native_->width = picture->Width;
     native_->height = picture->Height;
+    // Its pixels are the picture's own, at any resolution.
+    native_->record = {{}, false};
 }
 
+namespace {
+void MakeEmpty(TBitmap::Native& picture, int width, int height, double scale) {
+    picture.surface.Resize(static_cast<int>(std::ceil(width * scale)),
+                           static_cast<int>(std::ceil(height * scale)), scale, SeeThroughPixel);
+    picture.width = width;
+    picture.height = height;
+}
+} // namespace
+
 void TBitmap::SetSize(int width, int height) {
-    const double scale = ScreenScale();
-    native_->surface.Resize(static_cast<int>(std::ceil(width * scale)),
-                            static_cast<int>(std::ceil(height * scale)), scale, SeeThroughPixel);
-    native_->width = width;
-    native_->height = height;
+    MakeEmpty(*native_, width, height, ScreenScale());
+    native_->record = {};
 }
 
 bool TBitmap::Empty() const {
@@ -63,5 +71,16 @@ TCanvas* TBitmap::Canvas() {
     if (Empty())
         throw Exception("A picture can be drawn on only once it has a size.");
     canvas_->NativeData().surface = &native_->surface;
+    canvas_->NativeData().record = &native_->record;
     return canvas_.get();
+}
+
+void RedrawAtScale(TBitmap::Native& picture, double scale) {
+    if (picture.surface.Scale == scale || !picture.record.Complete || picture.record.Steps.empty())
+        return;
+    MakeEmpty(picture, picture.width, picture.height, scale);
+    TCanvas again;
+    again.NativeData().surface = &picture.surface;
+    for (const auto& step : picture.record.Steps)
+        step(again);
 }

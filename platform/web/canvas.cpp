@@ -41,6 +41,27 @@ int CellPixels(int windowPixels, double scale) {
     return static_cast<int>(std::lround(windowPixels * scale));
 }
 
+// On a picture, keeps the step with the pens and brush it was drawn with.
+template <class Step> void Keep(const TCanvas& canvas, Step step) {
+    DrawingRecord* record = canvas.NativeData().record;
+    if (!record)
+        return;
+    record->Steps.push_back([pen = canvas.Pen, brush = canvas.Brush, font = canvas.Font,
+                             face = canvas.NativeData().font, step](TCanvas& again) {
+        again.Pen = pen;
+        again.Brush = brush;
+        again.Font = font;
+        again.NativeData().font = face;
+        step(again);
+    });
+}
+
+// A copy of another picture cannot be kept: that picture may be gone.
+void KeepNothingMore(const TCanvas& canvas) {
+    if (DrawingRecord* record = canvas.NativeData().record)
+        record->Complete = false;
+}
+
 } // namespace
 
 TCanvas::TCanvas() : native_(std::make_unique<Native>()) {}
@@ -49,6 +70,8 @@ TCanvas::~TCanvas() = default;
 void TCanvas::Arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
                   int endY) {
     Surface& surface = Target(*this);
+    Keep(*this,
+         [=](TCanvas& again) { again.Arc(left, top, right, bottom, startX, startY, endX, endY); });
     const double start = ScreenAngle(left, top, right, bottom, startX, startY);
     double sweep = ScreenAngle(left, top, right, bottom, endX, endY) - start;
     while (sweep <= 0)
@@ -59,6 +82,7 @@ void TCanvas::Arc(int left, int top, int right, int bottom, int startX, int star
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
     Surface& surface = Target(*this);
+    Keep(*this, [=](TCanvas& again) { again.Ellipse(left, top, right, bottom); });
     FillEllipse(surface, Scaled(surface, left, top, right, bottom), PenWidth(surface, Pen),
                 surface.Scale, OpaquePixel(ResolvedColor(Pen.Color)),
                 OpaquePixel(ResolvedColor(Brush.Color)));
@@ -66,6 +90,7 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
 
 void TCanvas::TextOut(int x, int y, const String& text) {
     Surface& surface = Target(*this);
+    Keep(*this, [=](TCanvas& again) { again.TextOut(x, y, text); });
     const int width = CellPixels(TextWidth(text), surface.Scale);
     const int height = CellPixels(TextHeight(text), surface.Scale);
     if (width <= 0 || height <= 0)
@@ -90,6 +115,8 @@ int TCanvas::TextHeight(const String&) const {
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
     Surface& surface = Target(*this);
+    KeepNothingMore(*this);
+    RedrawAtScale(bitmap.NativeData(), surface.Scale);
     const Surface& picture = bitmap.NativeData().surface;
     CopyPixels(surface, Scaled(surface, x, y, x + bitmap.Width(), y + bitmap.Height()), picture,
                {0, 0, 1.0 * picture.Width, 1.0 * picture.Height});

@@ -12,6 +12,7 @@
 #include "platform/form.h"
 #include "platform/web/surface.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,12 +69,23 @@ public:
     std::vector<TControl*> members;
 };
 
+// What was drawn on a picture, step by step, so that it can be drawn again
+// when the screen's resolution changes (the browser zooms, or the page moves
+// to another screen). A copy of another picture, which may be gone by then,
+// makes the record incomplete.
+struct DrawingRecord {
+    std::vector<std::function<void(TCanvas&)>> Steps;
+    bool Complete = true;
+};
+
 class TCanvas::Native {
 public:
     // Set while the window or the picture is drawn on, cleared afterwards.
     Surface* surface = nullptr;
     // The font as CSS gives it; a window sets its own.
     std::string font = "11px sans-serif";
+    // The record of the picture being drawn on; null for a window.
+    DrawingRecord* record = nullptr;
 };
 
 class TBitmap::Native {
@@ -82,7 +94,12 @@ public:
     int width = 0;
     int height = 0;
     Surface surface;
+    DrawingRecord record;
 };
+
+// Draws the picture again from its record at the scale, if the record is
+// complete and the picture is at another scale.
+void RedrawAtScale(TBitmap::Native& picture, double scale);
 
 // A new element of the kind on the window, for a control to own.
 std::unique_ptr<TControl::Native> NewControlElement(TForm& form, ControlKind kind);

@@ -299,6 +299,43 @@ const Runs = {
                   `${result.compared} pixels differ ${JSON.stringify(result.first)}`);
   },
 
+  // The browser zooms to twice the size on the result: the window is drawn
+  // anew at the new resolution, its band too, not its old pixels enlarged.
+  async zoomed(page) {
+    const answers = '443322115544332211554433221155';
+    await start(page, false);
+    for (let n = 1; n <= 30; n++) await answerByKeyboard(page, n, Number(answers[n - 1]));
+    await checkResult(page, answers, 'at the resolution it started at');
+    // A zoom halves the page's width and height in CSS pixels.
+    await page.setViewport({width: DesktopView.width / 2, height: DesktopView.height / 2,
+                            deviceScaleFactor: 2});
+    const redrawn = await page.waitForFunction(
+        () => document.querySelector('.kv-form.kv-shown canvas').width === 622,
+        {timeout: WaitMilliseconds, polling: 50}).then(() => true, () => false);
+    verdict.check(redrawn, 'the canvas takes twice the pixels as the browser zooms');
+    await checkResult(page, answers, 'after the zoom');
+    // Pixels enlarged twice come in uniform 2x2 blocks; a band drawn anew at
+    // the resolution has its curved edges cut across some of them. The part
+    // of the window looked at, 60..140 across and 185..237 down, holds only
+    // the band's start on the window's colour.
+    const cutBlocks = await page.evaluate(() => {
+      const context = document.querySelector('.kv-form.kv-shown canvas').getContext('2d');
+      const width = 160;
+      const height = 104;
+      const d = context.getImageData(120, 370, width, height).data;
+      const at = (x, y) => (y * width + x) * 4;
+      const same = (a, b) => d[a] === d[b] && d[a + 1] === d[b + 1] && d[a + 2] === d[b + 2];
+      let cut = 0;
+      for (let y = 0; y < height; y += 2)
+        for (let x = 0; x < width; x += 2)
+          if (!same(at(x, y), at(x + 1, y)) || !same(at(x, y), at(x, y + 1)) ||
+              !same(at(x, y), at(x + 1, y + 1)))
+            cut++;
+      return cut;
+    });
+    verdict.check(cutBlocks > 0, `the band is drawn at the new resolution: ${cutBlocks} blocks cut`);
+  },
+
   async error_box(page) {
     const answers = '333334444455555111112222233333';
     const failingPress = 5;

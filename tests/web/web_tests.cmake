@@ -18,8 +18,9 @@ foreach(suite layer_rules layer_keys)
     list(APPEND KVORNEL_WEB_TEST_NAMES test_web_${suite})
 endforeach()
 # The program's page: by clicks, keyboard and touch, what a screen reader is
-# given, the result at twice the resolution, and the page from a web server.
-foreach(run clicks keyboard touch accessibility sharp served)
+# given, the result at twice the resolution, from the start or after a zoom,
+# and the page from a web server.
+foreach(run clicks keyboard touch accessibility sharp zoomed served)
     add_test(NAME test_web_${run} COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.cjs ${run}
         ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
     list(APPEND KVORNEL_WEB_TEST_NAMES test_web_${run})

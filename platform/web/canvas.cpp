@@ -11,6 +11,7 @@
 #include "platform/web/dom.h"
 #include "platform/web/native.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 

@@ -16,7 +16,8 @@
 void TForm1::FormPaint(TObject*) {
     if (!ResultShown)
         return;
-    TCanvas& canvas = *Canvas();
+    // Form1 is this window: the program has no other.
+    TCanvas& canvas = *Form1->Canvas();
     TBitmap picture; // freed when the paint returns
 
     canvas.Brush.Color = clBtnFace;

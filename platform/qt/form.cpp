@@ -126,13 +126,20 @@ TControl* TForm::ActiveControl() const {
 void TForm::ControlAdded(TControl&) {}
 
 void TForm::ApplyTabOrder(const std::vector<TControl*>& order) {
-    // Qt chains only the stops; the others keep out of Tab by their focus policy.
+    // Qt chains only the stops; the others keep out of Tab by their focus
+    // policy, and still take the focus by a click or from the program.
     const TControl* previous = nullptr;
     for (const TControl* control : order) {
-        if (control->TabOrder() < 0)
-            break;
+        QWidget* widget = NativeWidget(*control);
+        const Qt::FocusPolicy policy = widget->focusPolicy();
+        if (control->TabOrder() < 0) {
+            widget->setFocusPolicy(Qt::FocusPolicy(policy & ~Qt::TabFocus));
+            continue;
+        }
+        if (policy & Qt::ClickFocus)
+            widget->setFocusPolicy(Qt::FocusPolicy(policy | Qt::TabFocus));
         if (previous)
-            QWidget::setTabOrder(NativeWidget(*previous), NativeWidget(*control));
+            QWidget::setTabOrder(NativeWidget(*previous), widget);
         previous = control;
     }
 }

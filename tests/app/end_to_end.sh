@@ -10,10 +10,7 @@ source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/../support/result_disc.sh"
 start_x_session
 
-passes=0
-failures=0
-pass() { echo "PASS: $*"; passes=$((passes + 1)); }
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../support/checks.sh"
 
 # Screenshots of the window's client area until it shows the disc of the
 # score exactly where the score puts it, for at most ten seconds. The clicks
@@ -101,5 +98,4 @@ click_at 150 180
 click_at 30 88
 close_and_check "in the middle of the test"
 
-echo "$passes passed, $failures failed"
-exit $((failures > 0))
+finish_checks

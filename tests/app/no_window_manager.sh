@@ -13,10 +13,7 @@ window_message=$2
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/../support/result_disc.sh"
 
-passes=0
-failures=0
-pass() { echo "PASS: $*"; passes=$((passes + 1)); }
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../support/checks.sh"
 
 shots=$(mktemp -d)
 clean_pid=""
@@ -226,5 +223,4 @@ openbox --sm-disable
 icewm
 MANAGERS
 
-echo "$passes passed, $failures failed"
-exit $((failures > 0))
+finish_checks

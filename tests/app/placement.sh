@@ -10,10 +10,7 @@ set -u
 program=$1
 source "$(dirname "$0")/x_session.sh"
 
-passes=0
-failures=0
-pass() { echo "PASS: $*"; passes=$((passes + 1)); }
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../support/checks.sh"
 
 # "Начать" in the client area at scale 1: left, top, width, height; and the
 # client area's size.
@@ -242,5 +239,4 @@ icewm 1024x768 Xft.dpi=192
 openbox 640x480 Xft.dpi=192
 CASES
 
-echo "$passes passed, $failures failed"
-exit $((failures > 0))
+finish_checks

@@ -22,10 +22,7 @@ strings=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
 
-passes=0
-failures=0
-pass() { echo "PASS: $*"; passes=$((passes + 1)); }
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$here/../support/checks.sh"
 finish() {
     if ((failures > 0)); then
         echo "--- what Orca said:"
@@ -34,14 +31,12 @@ finish() {
         tail -n 20 "$work/program.err"
     fi
     echo "took ${SECONDS} s"
-    echo "$passes passed, $failures failed"
-    exit $((failures > 0))
+    finish_checks
 }
 
 if ! command -v orca >/dev/null; then
-    echo "FAIL: Orca is not installed; scripts/install-deps.sh installs it"
-    echo "0 passed, 1 failed"
-    exit 1
+    fail "Orca is not installed; scripts/install-deps.sh installs it"
+    finish_checks
 fi
 
 # Orca refuses to start while another Orca of the same user runs, and its
@@ -52,9 +47,8 @@ isolated=(unshare --pid --fork --mount-proc)
 if ! "${isolated[@]}" true 2>/dev/null; then
     isolated=()
     if pgrep -u "$(id -u)" -x orca >/dev/null; then
-        echo "FAIL: another Orca runs for this user and this system gives no process namespace to start a second"
-        echo "0 passed, 1 failed"
-        exit 1
+        fail "another Orca runs for this user and this system gives no process namespace to start a second"
+        finish_checks
     fi
 fi
 

@@ -145,6 +145,37 @@ void DisablingTheFocusedControlPassesTheFocusToNoControl() {
     CHECK(window.FocusedPlace() == 4);
 }
 
+// Tab goes by the tab order, not the order the controls were made in, and
+// never to a control left out of it or gone from the window.
+void TabFollowsTheTabOrder() {
+    TForm form(nullptr);
+    form.SetClientSize(311, 237);
+    const auto makeButton = [&form](const char* caption, int top, int tabOrder) {
+        auto* button = new TButton(&form);
+        button->SetCaption(caption);
+        button->SetBounds(8, top, 120, 25);
+        button->SetTabOrder(tabOrder);
+        return button;
+    };
+    TButton* third = makeButton("3", 8, 2);
+    TButton* first = makeButton("1", 40, 0);
+    TButton* leftOut = makeButton("-", 72, -1);
+    TButton* second = makeButton("2", 104, 1);
+    TButton* gone = makeButton("x", 136, 3);
+    delete gone;
+    ActivateForKeys(form);
+    first->SetFocus();
+    const std::array<TButton*, 4> expected = {second, third, first, second};
+    for (TButton* next : expected) {
+        PressKey(form, vkTab);
+        const auto* focused = dynamic_cast<const TButton*>(form.ActiveControl());
+        CHECK_SAYS(focused == next, "Tab went to \"" +
+                                        (focused ? focused->Caption() : std::string("none")) +
+                                        "\", not \"" + next->Caption() + "\"");
+    }
+    CHECK(form.ActiveControl() != leftOut);
+}
+
 void TypedCharactersArriveWhole() {
     OptionWindow window;
     window.options[0]->SetFocus();
@@ -181,6 +212,7 @@ int main() {
         {"the arrows pass over a disabled option", KeysPassOverDisabledOptions},
         {"disabling the focused control passes the focus to no control",
          DisablingTheFocusedControlPassesTheFocusToNoControl},
+        {"Tab follows the tab order", TabFollowsTheTabOrder},
         {"a typed character reaches the window whole", TypedCharactersArriveWhole},
     });
 }

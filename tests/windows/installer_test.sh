@@ -20,16 +20,11 @@ wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 work=$(mktemp -d)
 
-passes=0
-failures=0
-pass() { echo "PASS: $*"; passes=$((passes + 1)); }
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-summary() { echo "$passes passed, $failures failed"; }
+source "$(dirname "$0")/../support/checks.sh"
 # A step the rest cannot do without.
 fatal() {
     fail "$*"
-    summary
-    exit 1
+    finish_checks
 }
 # Polls a command for up to $1 seconds.
 wait_until() {
@@ -450,5 +445,4 @@ registry_has_key "$uninstall_key" && fail "the uninstall entry $uninstall_key is
     pass "the uninstall entry is gone from Programs and Features"
 registry_has_key "$vendor_key" && fail "$vendor_key is still there" || pass "$vendor_key is gone"
 
-summary
-((failures == 0))
+finish_checks

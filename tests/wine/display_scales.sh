@@ -23,15 +23,10 @@ source "$here/../app/x_session.sh"
 source "$here/wine_session.sh"
 source "$here/../support/scoring_key.sh"
 "$here/make_prefix.sh" "$prefix" >/dev/null 2>&1 || { echo "FAIL: no Wine prefix"; exit 1; }
-use_wine_prefix "$prefix"
-start_x_session
-shots=$(mktemp -d)
-trap 'stop_x_session; rm -rf "$shots"' EXIT
+source "$here/../support/window_shots.sh"
+start_wine_session "$prefix"
 
-passes=0
-failures=0
-pass() { echo "PASS: $*"; passes=$((passes + 1)); }
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$here/../support/checks.sh"
 
 load_scoring_key "$strings"
 
@@ -48,28 +43,11 @@ set_dpi() {
 # Layer pixels to screen pixels, rounded as the program rounds (MulDiv).
 scaled() { echo $((($1 * dpi * 2 + 96) / 192)); }
 
-# The screenshot's pixels as lines "x y RRGGBB", for awk.
-pixels() {
-    convert "$1" -depth 8 txt:- | sed -n 's/^\([0-9]*\),\([0-9]*\): .*#\([0-9A-F]\{6\}\).*/\1 \2 \3/p'
-}
-
-# A screenshot once the window has stopped changing, and its pixel table.
-settled_shot() {
-    local shot=$1 previous="$shots/previous.png"
-    import -window "$WINDOW" "$previous"
-    for _ in $(seq 50); do
-        sleep 0.1
-        import -window "$WINDOW" "$shot"
-        cmp -s "$shot" "$previous" && break
-        cp "$shot" "$previous"
-    done
-    pixels "$shot" >"$shot.txt"
-}
 
 click_layer() { xdotool mousemove --window "$WINDOW" "$(scaled "$1")" "$(scaled "$2")" click 1; }
 # "Начать" or "Дальше", then up to five seconds for the window to change.
 press_next() {
-    local before="$shots/before.png" after="$shots/after.png"
+    local before="$scratch/before.png" after="$scratch/after.png"
     import -window "$WINDOW" "$before"
     click_layer 150 180
     for _ in $(seq 50); do
@@ -81,7 +59,7 @@ press_next() {
 }
 # Up to twenty seconds for the result: the legend's top cell painted red.
 wait_for_result() {
-    local poll="$shots/poll.png"
+    local poll="$scratch/poll.png"
     for _ in $(seq 200); do
         import -window "$WINDOW" "$poll"
         [[ $(convert "$poll" -format "%[hex:u.p{$(scaled 21),$(scaled 16)}]" info: | tail -c 6) == \
@@ -247,7 +225,7 @@ run_at() {
     [[ "$size" == "$(scaled 311)x$(scaled 237)" ]] && pass "$dpi dpi: client area $size" ||
         fail "$dpi dpi: client area $size, not $(scaled 311)x$(scaled 237)"
 
-    local shot="$shots/intro-$dpi.png"
+    local shot="$scratch/intro-$dpi.png"
     settled_shot "$shot"
     check_ink "$shot.txt" "the intro" 8 8 285 73 296
     check_ink "$shot.txt" "the intro's last lines" 8 200 280 237 296
@@ -258,7 +236,7 @@ run_at() {
     press_next
     for ((n = 0; n < 30; n++)); do
         case $((n + 1)) in 1 | 4 | 21 | 22 | 25 | 27 | 30)
-            shot="$shots/statement-$((n + 1))-$dpi.png"
+            shot="$scratch/statement-$((n + 1))-$dpi.png"
             settled_shot "$shot"
             check_ink "$shot.txt" "statement $((n + 1))" 8 8 285 73 296
             check_ink "$shot.txt" "the counter at statement $((n + 1))" 8 200 280 237 296
@@ -269,7 +247,7 @@ run_at() {
         if ((n < 29)); then press_next; else click_layer 150 180; fi
     done
     wait_for_result
-    shot="$shots/result-120-$dpi.png"
+    shot="$scratch/result-120-$dpi.png"
     settled_shot "$shot"
     check_disc "$shot.txt" 120
     check_legend "$shot.txt"
@@ -285,7 +263,7 @@ run_at() {
         click_layer 150 180
     done
     wait_for_result
-    shot="$shots/result-60-$dpi.png"
+    shot="$scratch/result-60-$dpi.png"
     settled_shot "$shot"
     check_disc "$shot.txt" 60
     check_band "$shot.txt" 60
@@ -297,5 +275,4 @@ for dpi in 96 120 144 192; do
     run_at "$dpi"
 done
 
-echo "$passes passed, $failures failed"
-exit $((failures > 0))
+finish_checks

@@ -25,15 +25,10 @@ source "$here/../app/x_session.sh"
 source "$here/wine_session.sh"
 source "$here/../support/result_disc.sh"
 source "$here/../support/scoring_key.sh"
-use_wine_prefix "$prefix"
-start_x_session
-shots=$(mktemp -d)
-trap 'stop_x_session; rm -rf "$shots"' EXIT
+source "$here/../support/window_shots.sh"
+start_wine_session "$prefix"
 
-passes=0
-failures=0
-pass() { echo "PASS: $*"; passes=$((passes + 1)); }
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$here/../support/checks.sh"
 
 load_scoring_key "$strings"
 
@@ -42,25 +37,6 @@ run_program() {
     start_program env LANG="$1" LC_ALL="$1" LOCPATH="$locale_dir" "$WINE" "$program"
 }
 
-# A screenshot of the client area once the window has stopped changing.
-settled_shot() {
-    local shot=$1 previous="$shots/previous.png"
-    import -window "$WINDOW" "$previous"
-    for _ in $(seq 50); do
-        sleep 0.1
-        import -window "$WINDOW" "$shot"
-        cmp -s "$shot" "$previous" && return
-        cp "$shot" "$previous"
-    done
-    echo "note: the window kept changing"
-}
-
-# The screenshot's pixels as lines "x y RRGGBB", for awk.
-pixels() {
-    convert "$1" -depth 8 txt:- | sed -n 's/^\([0-9]*\),\([0-9]*\): .*#\([0-9A-F]\{6\}\).*/\1 \2 \3/p'
-}
-
-pixel() { awk -v x="$2" -v y="$3" '$1 == x && $2 == y {print $3; exit}' "$1"; }
 
 # Waits until the result shows the disc of the score, exactly where the
 # score puts it, and keeps its screenshot's pixels for the other checks.
@@ -73,7 +49,6 @@ wait_for_disc() {
         sleep 0.1
     done
     settled_shot "$shot"
-    pixels "$shot" >"$shot.txt"
     faults=$(disc_faults "$shot" "$score")
     if [[ -z "$faults" ]]; then
         pass "the disc of $score points stands at $(disc_box "$score" | tr ' ' ',')"
@@ -145,16 +120,16 @@ press_next() { xdotool mousemove --window "$WINDOW" 150 180 click 1; }
 mouse_run() {
     local locale=$1 answers=$2 n
     run_program "$locale"
-    settled_shot "$shots/intro-$locale.png"
+    settled_shot "$scratch/intro-$locale.png"
     press_next
     xdotool mousemove --window "$WINDOW" "$option_x" "$(option_y "${answers:0:1}")" click 1
-    settled_shot "$shots/statement-$locale.png"
+    settled_shot "$scratch/statement-$locale.png"
     press_next
     for ((n = 1; n < 30; n++)); do
         xdotool mousemove --window "$WINDOW" "$option_x" "$(option_y "${answers:n:1}")" click 1
         press_next
     done
-    wait_for_disc "$(score_of "$answers")" "$shots/result-$locale.png"
+    wait_for_disc "$(score_of "$answers")" "$scratch/result-$locale.png"
 }
 
 mouse_answers=123451234512345123451234512345
@@ -194,7 +169,7 @@ size=$(client_size)
 close_and_check "on the intro screen"
 
 mouse_run ru_RU.UTF-8 "$mouse_answers"
-check_painting "$shots/result-ru_RU.UTF-8.png.txt" "$(score_of "$mouse_answers")"
+check_painting "$scratch/result-ru_RU.UTF-8.png.txt" "$(score_of "$mouse_answers")"
 close_and_check "on the result screen"
 
 # By keyboard alone: Space on "Начать", then for every statement the answer,
@@ -208,7 +183,7 @@ keyboard_answers=424224415422312224245422134441
 # From the top option, which has the focus when a statement comes up.
 arrows_to=(none End "Up Up" "Down Down" Down Home)
 nothing_chosen() {
-    local shot="$shots/double-space.png" v dots=""
+    local shot="$scratch/double-space.png" v dots=""
     settled_shot "$shot"
     for v in 1 2 3 4 5; do
         [[ $(convert "$shot" -format "%[hex:u.p{$option_dot_x,$(($(option_y $v) - 2))}]" info: | tail -c 6) == 000000 ]] &&
@@ -236,7 +211,7 @@ for ((n = 1; n < 30; n++)); do
         xdotool key --delay 20 Tab "$next"
     fi
 done
-wait_for_disc "$(score_of "$keyboard_answers")" "$shots/keyboard.png"
+wait_for_disc "$(score_of "$keyboard_answers")" "$scratch/keyboard.png"
 close_and_check "after a test taken by keyboard"
 
 run_program ru_RU.UTF-8
@@ -247,7 +222,7 @@ close_and_check "in the middle of the test"
 # With no answer chosen, Tab, Shift+Tab and Enter find "Дальше" disabled:
 # the focus stays on the top option, and a screen reader is told its
 # description, which says why, at each press.
-events="$shots/accessibility-events.txt"
+events="$scratch/accessibility-events.txt"
 "$WINE" "$accessibility_events" 120 >"$events" 2>/dev/null &
 listener=$!
 # The lines from the given one on, without Windows' line ends.
@@ -287,10 +262,9 @@ wait "$listener" 2>/dev/null
 mouse_run en_US.UTF-8 "$mouse_answers"
 close_and_check "on the result screen, Western locale"
 for screen in intro statement result; do
-    differing=$(compare -metric AE "$shots/$screen-ru_RU.UTF-8.png" "$shots/$screen-en_US.UTF-8.png" null: 2>&1)
+    differing=$(compare -metric AE "$scratch/$screen-ru_RU.UTF-8.png" "$scratch/$screen-en_US.UTF-8.png" null: 2>&1)
     [[ "$differing" == 0 ]] && pass "the $screen screen is the same under both locales" ||
         fail "the $screen screen differs in $differing pixels between the locales"
 done
 
-echo "$passes passed, $failures failed"
-exit $((failures > 0))
+finish_checks

@@ -9,10 +9,7 @@
 # Usage: executables.sh <windows-build-dir>
 set -u
 windows=$1
-passes=0
-failures=0
-pass() { echo "PASS: $*"; passes=$((passes + 1)); }
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../support/checks.sh"
 
 # DLLs of Windows itself; the compiler's runtime must not be among the imports.
 # Windows matches DLL names without regard to case.
@@ -41,5 +38,4 @@ for arch in x86_64 i686; do
     echo "note: $arch: $(stat -c %s "$program") bytes"
 done
 
-echo "$passes passed, $failures failed"
-exit $((failures > 0))
+finish_checks

@@ -21,15 +21,9 @@ here=$(dirname "$0")
 source "$here/../app/x_session.sh"
 source "$here/wine_session.sh"
 source "$here/../support/scoring_key.sh"
-use_wine_prefix "$prefix"
-start_x_session
-work=$(mktemp -d)
-trap 'stop_x_session; rm -rf "$work"' EXIT
+start_wine_session "$prefix"
 
-passes=0
-failures=0
-pass() { echo "PASS: $*"; passes=$((passes + 1)); }
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$here/../support/checks.sh"
 
 text_of() { awk -F'\t' -v id="$1" '$1 == id {print $2}' "$strings"; }
 load_scoring_key "$strings"
@@ -57,13 +51,13 @@ options=("очень характерно для меня" "скорее да, �
     "описание совсем не верно")
 progress_name="Пройдено вопросов"
 
-objects="$work/objects.txt"
+objects="$scratch/objects.txt"
 # What the screen reader reads now, one object a line: role, name,
 # description, value and states, separated by tabs.
 read_objects() {
-    timeout 30 "$WINE" "$accessible_objects" Кворнел 2>"$work/errors.txt" | tr -d '\r' >"$objects"
+    timeout 30 "$WINE" "$accessible_objects" Кворнел 2>"$scratch/errors.txt" | tr -d '\r' >"$objects"
 }
-unread() { tr -d '\r' <"$work/errors.txt" | tr '\n' ' '; }
+unread() { tr -d '\r' <"$scratch/errors.txt" | tr '\n' ' '; }
 # A field of the object of the given name: 1 role, 3 description, 4 value, 5 states.
 field_of() { awk -F'\t' -v name="$1" -v field="$2" '$2 == name {print $field; exit}' "$objects"; }
 window_description() { awk -F'\t' 'NR == 1 {print $3}' "$objects"; }
@@ -160,7 +154,7 @@ PATIENCE=90 check_statement 30
 
 # The result: a screen reader is told that the window's description changed,
 # and reads the result in words there.
-events="$work/events.txt"
+events="$scratch/events.txt"
 "$WINE" "$accessibility_events" 60 >"$events" 2>/dev/null &
 listener=$!
 told() { tr -d '\r' <"$events" | grep -qxF "$1"; }
@@ -183,5 +177,4 @@ told "description Кворнел" && pass "result: a screen reader is told the w
 kill "$listener" 2>/dev/null
 wait "$listener" 2>/dev/null
 
-echo "$passes passed, $failures failed"
-exit $((failures > 0))
+finish_checks

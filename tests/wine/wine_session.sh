@@ -11,3 +11,12 @@ use_wine_prefix() {
     export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
     [[ -f "$WINEPREFIX/system.reg" ]] || { echo "FAIL: no Wine prefix at $WINEPREFIX"; exit 1; }
 }
+
+# The X session on the prefix, and a scratch folder, $scratch, that goes when
+# the script ends.
+start_wine_session() {
+    use_wine_prefix "$1"
+    start_x_session
+    scratch=$(mktemp -d)
+    trap 'stop_x_session; rm -rf "$scratch"' EXIT
+}

@@ -25,6 +25,8 @@ TControl::~TControl() {
         std::vector<TControl*>& members = group->NativeData().members;
         members.erase(std::remove(members.begin(), members.end(), this), members.end());
     }
+    std::vector<TControl*>& tabOrder = form_->NativeData().tabOrder;
+    tabOrder.erase(std::remove(tabOrder.begin(), tabOrder.end(), this), tabOrder.end());
     form_->RemoveControl(this);
 }
 

@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <tuple>
 
 namespace {
 
@@ -40,6 +42,25 @@ double PenWidth(const Surface& surface, const TPen& pen) {
 
 int CellPixels(int windowPixels, double scale) {
     return static_cast<int>(std::lround(windowPixels * scale));
+}
+
+// The browser renders a text cell far slower than it is copied, and a paint
+// shows the same texts each time: each cell is rendered once and kept.
+const Surface& TextCell(const String& font, const String& text, double scale, std::uint32_t brush,
+                        std::uint32_t color, int width, int height) {
+    // Enough for every text of a window several times over.
+    constexpr std::size_t MostCells = 256;
+    static std::map<std::tuple<String, String, double, std::uint32_t, std::uint32_t>, Surface>
+        cells;
+    const auto key = std::make_tuple(font, text, scale, brush, color);
+    if (const auto found = cells.find(key); found != cells.end())
+        return found->second;
+    if (cells.size() >= MostCells)
+        cells.clear();
+    Surface cell;
+    cell.Resize(width, height, scale, SeeThroughPixel);
+    RenderTextCell(font, text, scale, brush, color, cell.Pixels.data(), width, height);
+    return cells.emplace(key, std::move(cell)).first->second;
 }
 
 // On a picture, keeps the step with the pens and brush it was drawn with.
@@ -96,10 +117,9 @@ void TCanvas::TextOut(int x, int y, const String& text) {
     const int height = CellPixels(TextHeight(text), surface.Scale);
     if (width <= 0 || height <= 0)
         return;
-    Surface cell;
-    cell.Resize(width, height, surface.Scale, SeeThroughPixel);
-    RenderTextCell(native_->font, text, surface.Scale, OpaquePixel(ResolvedColor(Brush.Color)),
-                   OpaquePixel(ResolvedColor(Font.Color)), cell.Pixels.data(), width, height);
+    const Surface& cell =
+        TextCell(native_->font, text, surface.Scale, OpaquePixel(ResolvedColor(Brush.Color)),
+                 OpaquePixel(ResolvedColor(Font.Color)), width, height);
     const double left = x * surface.Scale;
     const double top = y * surface.Scale;
     CopyPixels(surface, {left, top, left + width, top + height}, cell,
@@ -107,11 +127,26 @@ void TCanvas::TextOut(int x, int y, const String& text) {
 }
 
 int TCanvas::TextWidth(const String& text) const {
-    return static_cast<int>(std::lround(MeasureTextWidth(native_->font, text)));
+    // Measured once for each font and text, as the cells are rendered.
+    static std::map<std::pair<String, String>, int> widths;
+    const auto key = std::make_pair(native_->font, text);
+    if (const auto found = widths.find(key); found != widths.end())
+        return found->second;
+    if (widths.size() >= 256)
+        widths.clear();
+    const int width = static_cast<int>(std::lround(MeasureTextWidth(native_->font, text)));
+    widths.emplace(key, width);
+    return width;
 }
 
 int TCanvas::TextHeight(const String&) const {
-    return static_cast<int>(std::ceil(MeasureFontHeight(native_->font)));
+    static std::map<String, int> heights;
+    const auto found = heights.find(native_->font);
+    if (found != heights.end())
+        return found->second;
+    const int height = static_cast<int>(std::ceil(MeasureFontHeight(native_->font)));
+    heights.emplace(native_->font, height);
+    return height;
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {

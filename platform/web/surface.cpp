@@ -150,6 +150,24 @@ void CopyPixels(Surface& target, const DeviceBox& to, const Surface& source, con
     const int bottom = std::min(target.Height, static_cast<int>(std::lround(to.Bottom)));
     const int left = std::max(0, static_cast<int>(std::lround(to.Left)));
     const int right = std::min(target.Width, static_cast<int>(std::lround(to.Right)));
+    // Pixel for pixel, as a picture drawn at the screen's resolution copies.
+    if (stepX == 1 && stepY == 1 && to.Left == std::floor(to.Left) &&
+        to.Top == std::floor(to.Top) && from.Left == std::floor(from.Left) &&
+        from.Top == std::floor(from.Top)) {
+        const int shiftX = static_cast<int>(from.Left - to.Left);
+        const int shiftY = static_cast<int>(from.Top - to.Top);
+        for (int y = std::max(top, -shiftY); y < std::min(bottom, source.Height - shiftY); ++y) {
+            const std::uint32_t* in = &source.Pixels[std::size_t(y + shiftY) * source.Width];
+            std::uint32_t* out = &target.Pixels[std::size_t(y) * target.Width];
+            for (int x = std::max(left, -shiftX); x < std::min(right, source.Width - shiftX); ++x) {
+                std::uint32_t pixel = in[x + shiftX];
+                if (pixel == SeeThroughPixel)
+                    continue;
+                out[x] = key != SeeThroughPixel && pixel == key ? replacement : pixel;
+            }
+        }
+        return;
+    }
     for (int y = top; y < bottom; ++y) {
         const int sourceY = static_cast<int>(std::floor(from.Top + (y + 0.5 - to.Top) * stepY));
         for (int x = left; x < right; ++x) {

@@ -176,12 +176,16 @@ mergeInto(LibraryManager.library, {
 
   kv_form_present__deps: ['$KV'],
   kv_form_present: function (form, pixels, width, height) {
-    var canvas = KV.items[form].canvas;
+    var item = KV.items[form];
+    var canvas = item.canvas;
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
     if (width === 0 || height === 0) return;
-    var bytes = new Uint8ClampedArray(HEAPU8.subarray(pixels, pixels + width * height * 4));
-    canvas.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0);
+    // One picture of the canvas's size is kept and filled on each paint.
+    if (!item.image || item.image.width !== width || item.image.height !== height)
+      item.image = new ImageData(width, height);
+    item.image.data.set(HEAPU8.subarray(pixels, pixels + width * height * 4));
+    canvas.getContext('2d').putImageData(item.image, 0, 0);
   },
 
   kv_form_focus__deps: ['$KV'],

@@ -20,6 +20,8 @@ import tempfile
 
 from fontTools.ttLib import TTFont
 
+# The gatherer the build uses; no compiled copy of it is left in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "resources", "web"))
 import shown_text  # noqa: E402
 

@@ -30,6 +30,9 @@ test_packages=(
   libbenchmark-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   wine64 fonts-wine nsis unzip
+  # The web page's font, subset from fonts-liberation2, and its bench in
+  # headless Chromium.
+  python3-fonttools python3-brotli chromium
 )
 
 case "${1:---all}" in
@@ -46,6 +49,12 @@ for package in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
+# Node and npm run the web page's bench (make bench). Debian's npm conflicts
+# with a Node from elsewhere that carries its own npm, so both are asked for
+# only where no npm runs.
+if [[ "${1:---all}" == --all ]] && ! command -v npm >/dev/null; then
+  missing+=(nodejs npm)
+fi
 
 if ((${#missing[@]} == 0)); then
   exit 0

@@ -8,10 +8,10 @@
 // Usage: node bench.mjs <index.html> <strings.txt> <tools folder> <peer folder> [loads]
 
 import { execFileSync } from 'node:child_process';
-import { existsSync, readdirSync, statSync } from 'node:fs';
+import { existsSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { dirname, join } from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { join } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { FirstStatement, WritePeerPage } from './peer_page.mjs';
 
@@ -30,15 +30,11 @@ const QuestionCount = 30;
 
 const puppeteer = createRequire(join(tools, 'package.json'))('puppeteer-core');
 
-// Every file of the page's folder, each gzipped as `gzip -9` does, summed.
-function GzippedBytes(folder) {
+// The files a page loads, each gzipped as `gzip -9` does, summed.
+function GzippedBytes(files) {
     let bytes = 0;
-    for (const name of readdirSync(folder)) {
-        const path = join(folder, name);
-        bytes += statSync(path).isDirectory()
-            ? GzippedBytes(path)
-            : execFileSync('gzip', ['-9', '-n', '-c', path], { maxBuffer: 1 << 28 }).length;
-    }
+    for (const file of files)
+        bytes += execFileSync('gzip', ['-9', '-n', '-c', file], { maxBuffer: 1 << 28 }).length;
     return bytes;
 }
 
@@ -77,14 +73,27 @@ function FirstTextProbe(text) {
     }).observe({ type: 'paint', buffered: true });
 }
 
+// Loads the page until its first text is shown; returns that mark, the first
+// contentful paint and the files the page asked for. Anything asked of the
+// network, which a page from the disk should not need, is told.
 async function TimeLoad(browser, url, text) {
     const page = await browser.newPage();
+    const files = new Set();
+    page.on('request', request => {
+        const asked = new URL(request.url());
+        if (asked.protocol === 'file:')
+            files.add(fileURLToPath(asked));
+        else if (asked.protocol !== 'data:' && asked.protocol !== 'blob:')
+            console.log(`${url} asked for ${request.url()}`);
+    });
     try {
         await page.evaluateOnNewDocument(FirstTextProbe, text);
         await page.goto(url, { waitUntil: 'load', timeout: WaitMs });
         await page.waitForFunction(() => window.benchFirstTextFrame !== undefined,
                                    { timeout: WaitMs, polling: 20 });
-        return await page.evaluate(() => [window.benchFirstTextFrame, window.benchFirstContentfulPaint]);
+        const [frame, contentfulPaint] =
+            await page.evaluate(() => [window.benchFirstTextFrame, window.benchFirstContentfulPaint]);
+        return { frame, contentfulPaint, files: [...files] };
     } finally {
         await page.close();
     }
@@ -148,7 +157,6 @@ const peer = {
 };
 const pages = ours ? [ours, peer] : [peer];
 for (const side of pages) {
-    side.bytes = GzippedBytes(dirname(side.page));
     side.frames = [];
     side.contentfulPaints = [];
 }
@@ -164,11 +172,14 @@ try {
     for (let round = -1; round < Loads; ++round) {
         const order = round % 2 === 0 ? pages : [...pages].reverse();
         for (const side of order) {
-            const [frame, contentfulPaint] = await TimeLoad(browser, pathToFileURL(side.page).href, side.text);
-            if (round >= 0) {
-                side.frames.push(frame);
-                side.contentfulPaints.push(contentfulPaint);
+            const load = await TimeLoad(browser, pathToFileURL(side.page).href, side.text);
+            if (round < 0) {
+                side.files = load.files;
+                side.bytes = GzippedBytes(load.files);
+                continue;
             }
+            side.frames.push(load.frame);
+            side.contentfulPaints.push(load.contentfulPaint);
         }
     }
     if (ours)
@@ -189,8 +200,9 @@ rows.push(['  fastest–slowest (ms)',
            `${milliseconds(Math.min(...peer.frames))}–${milliseconds(Math.max(...peer.frames))}`, '', '']);
 rows.push(['  first contentful paint, median (ms)', ours ? milliseconds(Median(ours.contentfulPaints)) : '—',
            milliseconds(Median(peer.contentfulPaints)), '', '']);
-rows.push(['All files, gzip -9 (KB)', ours ? kilobytes(ours.bytes) : '—', kilobytes(peer.bytes),
+rows.push(['All files the page loads, gzip -9 (KB)', ours ? kilobytes(ours.bytes) : '—', kilobytes(peer.bytes),
            ours ? `${(ours.bytes / peer.bytes).toFixed(2)} ×` : '—', 'at most 100 KB']);
+rows.push(['  files', ours ? String(ours.files.length) : '—', String(peer.files.length), '', '']);
 rows.push(['Result paint per call (ms)',
            ours ? (ours.paint === null ? 'not exposed' : ours.paint.toFixed(3)) : '—', '—', '', 'under 1 ms']);
 const widths = rows[0].map((_, column) => Math.max(...rows.map(row => row[column].length)));

@@ -8,14 +8,24 @@ shared layer code that hold Cyrillic (the program speaks Russian; a literal of
 ASCII alone names a resource or a font, or is a message for developers), and
 the digits, which scores and counters are written with.
 
+To these come the letters by which FreeType's auto-hinter measures the
+heights of a script (its blue zones), for the two scripts the texts use:
+browsers on Linux draw small text with slight hinting, which places every
+glyph of a script, digits and punctuation among them, by those heights. A
+font without the Latin ones draws the digits a shade differently from the
+whole face.
+
 Usage: shown_text.py <strings.txt> <test_content.h> <output.txt> <source>...
-writes the characters, each once, in code point order, as UTF-8.
+writes the font's characters, each once, in code point order, as UTF-8.
 """
 
 import re
 import sys
 
 DIGITS = "0123456789"
+# The letters of the auto-hinter's Latin and Cyrillic blue zones: capitals'
+# tops and bottoms, ascenders, the small letters' tops and bottoms, descenders.
+HINTING_REFERENCE = "THEZOCQSLU" "fijkdbh" "xzroesc" "pqgjy" "БВЕПЗОСЭШ" "хпншезос" "руф"
 SCORING_KEY_ID = re.compile(r"\bScoringKeyId\s*=\s*(\d+)\b")
 # Comments, character literals and string literals, in the order the
 # compiler meets them, so that a quote inside a comment starts nothing.
@@ -64,24 +74,32 @@ def is_shown(literal):
     return any("\u0400" <= c <= "\u04ff" for c in literal)
 
 
-def shown_characters(strings_txt, test_content_header, sources):
-    characters = set(DIGITS)
-    for text in string_table_texts(strings_txt, scoring_key_id(test_content_header)):
-        characters.update(text)
+def shown_texts(strings_txt, test_content_header, sources):
+    """The fixed texts the program shows, and the digits."""
+    texts = [DIGITS]
+    texts += string_table_texts(strings_txt, scoring_key_id(test_content_header))
     for source in sources:
-        for literal in string_literals(source):
-            if is_shown(literal):
-                characters.update(literal)
+        texts += [literal for literal in string_literals(source) if is_shown(literal)]
+    return texts
+
+
+def shown_characters(strings_txt, test_content_header, sources):
+    characters = set("".join(shown_texts(strings_txt, test_content_header, sources)))
     # Line breaks are laid out, not drawn.
-    characters -= {"\n", "\t"}
-    return "".join(sorted(characters))
+    return "".join(sorted(characters - {"\n", "\t"}))
+
+
+def font_characters(strings_txt, test_content_header, sources):
+    """What the font needs: the characters shown, and the hinting's reference letters."""
+    shown = shown_characters(strings_txt, test_content_header, sources)
+    return "".join(sorted(set(shown) | set(HINTING_REFERENCE)))
 
 
 def main(arguments):
     if len(arguments) < 4:
         raise SystemExit(__doc__)
     strings_txt, test_content_header, output, *sources = arguments
-    characters = shown_characters(strings_txt, test_content_header, sources)
+    characters = font_characters(strings_txt, test_content_header, sources)
     with open(output, "w", encoding="utf-8") as out:
         out.write(characters)
 

@@ -9,11 +9,11 @@
 #   KVORNEL_WEB_ICON_URL      the 32 px icon's data: URL alone
 # all built by the target kvornel_web_assets.
 #
-# The subset holds exactly the characters the program can show (see
-# shown_text.py), with the face's metrics, advances and kerning as they are:
-# the layout is measured in this face at 11 px. Its hinting is left out;
-# text is drawn with slight hinting, which does not use it, and the advances
-# never depended on it.
+# The subset holds the characters the program can show and the letters the
+# hinting measures heights by (see shown_text.py), with the face's metrics,
+# advances and kerning as they are: the layout is measured in this face at
+# 11 px. Its hinting instructions are left out; text is drawn with slight
+# hinting, which does not use them, and the advances never depended on them.
 
 # Debian's interpreter, which python3-fonttools and python3-brotli extend.
 find_program(KVORNEL_WEB_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
@@ -60,11 +60,14 @@ add_custom_command(OUTPUT ${KVORNEL_WEB_FONT_TEXT}
     COMMENT "Gathering the characters the program shows"
     VERBATIM)
 
-# All names kept: the copyright and the licence travel with the font.
+# All names kept: the copyright and the licence travel with the font. The
+# older kern table is kept beside the OpenType kerning: text that begins with
+# digits, as "11. С ...", is shaped with no script at first, and the face
+# kerns such text only through that table.
 add_custom_command(OUTPUT ${KVORNEL_WEB_FONT}
     COMMAND ${KVORNEL_WEB_PYTHON} -m fontTools.subset ${KVORNEL_WEB_FONT_SOURCE}
         --text-file=${KVORNEL_WEB_FONT_TEXT} --flavor=woff2 --output-file=${KVORNEL_WEB_FONT}
-        --no-hinting --name-IDs=* --name-legacy --name-languages=* --drop-tables+=FFTM
+        --no-hinting --legacy-kern --name-IDs=* --name-legacy --name-languages=* --drop-tables+=FFTM
     DEPENDS ${KVORNEL_WEB_FONT_SOURCE} ${KVORNEL_WEB_FONT_TEXT}
     COMMENT "Writing the web page's font"
     VERBATIM)

@@ -43,9 +43,10 @@ SEEN_TEXTS = [
     ("the box of a failed handler", "Действие прервано непредвиденной ошибкой."),
     ("the result in words", "Ваш результат: 120 из 120."),
 ]
-# Characters the program never shows: the scoring key's "+", the Latin of
-# resource and font names, and a Cyrillic letter no text uses.
-UNSEEN = ["+", "A", "M", "L", "ъ", "Ф"]
+# Characters the program never shows and the hinting does not measure by:
+# the scoring key's "+", the Latin of resource and font names, and Cyrillic
+# letters no text uses.
+UNSEEN = ["+", "A", "M", "W", "ъ", "Ф"]
 # What the layout takes from the face besides the advances.
 LINE_METRICS = [
     ("head", "unitsPerEm"),
@@ -109,6 +110,13 @@ def kerning(font, left, right):
     return total
 
 
+def legacy_kerning(font, left, right):
+    """The pair's kerning in the older 'kern' table, in font units."""
+    if "kern" not in font:
+        return 0
+    return sum(table.kernTable.get((left, right), 0) for table in font["kern"].kernTables)
+
+
 def icon_pixels(png_bytes):
     """Rows of (grey, alpha) pairs, read back through ImageMagick."""
     with tempfile.NamedTemporaryFile(suffix=".png") as picture:
@@ -166,9 +174,12 @@ def main(arguments):
     missing = [c for c in shown if c not in subset_characters]
     check(not missing, f"every one of the {len(shown)} characters the program shows is in the font"
           + (f"; missing: {''.join(missing)!r}" if missing else ""))
-    extra = sorted(subset_characters - set(shown) - {" "})
-    check(not extra, "the font holds no character the program never shows"
+    extra = sorted(subset_characters - set(shown) - set(shown_text.HINTING_REFERENCE))
+    check(not extra, "the font holds no character beyond those shown and the hinting's reference letters"
           + (f"; extra: {''.join(extra)!r}" if extra else ""))
+    absent = sorted(set(shown_text.HINTING_REFERENCE) - subset_characters)
+    check(not absent, "the font holds the letters the hinting measures heights by"
+          + (f"; missing: {''.join(absent)!r}" if absent else ""))
     for what, text in SEEN_TEXTS:
         absent = sorted({c for c in text if c not in subset_characters})
         check(not absent, f"{what}, {text!r}, can be drawn" + (f"; missing {absent}" if absent else ""))
@@ -189,8 +200,7 @@ def main(arguments):
 
     # Every pair of neighbours in the texts the program shows.
     pairs = set()
-    for text in shown_text.string_table_texts(os.path.join(resources, "strings.txt"),
-                                              shown_text.scoring_key_id(header)):
+    for text in shown_text.shown_texts(os.path.join(resources, "strings.txt"), header, sources):
         pairs.update(zip(text, text[1:]))
     for _, text in SEEN_TEXTS:
         pairs.update(zip(text, text[1:]))
@@ -201,6 +211,16 @@ def main(arguments):
     ]
     check(any(kerned.values()), f"the whole face kerns some of the {len(pairs)} pairs the texts hold")
     check(not differing, "every such pair is kerned as in the whole face"
+          + (f"; differing: {differing[:10]}" if differing else ""))
+    # Text shaped with no script, as digits at the start of a line, is kerned
+    # by the older kern table.
+    kerned = {(a, b): legacy_kerning(full, glyph(full, a), glyph(full, b)) for a, b in pairs}
+    differing = [
+        a + b for (a, b), value in kerned.items()
+        if legacy_kerning(subset, glyph(subset, a), glyph(subset, b)) != value
+    ]
+    check(kerned[("1", "1")] != 0, "the whole face's kern table kerns \"11\", which statement 11 begins with")
+    check(not differing, "every such pair is kerned by the kern table as in the whole face"
           + (f"; differing: {differing[:10]}" if differing else ""))
 
     with open(subset_path, "rb") as font_file:

@@ -10,7 +10,7 @@
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { FirstStatement, WritePeerPage } from './peer_page.mjs';
@@ -23,12 +23,13 @@ if (!peerFolder) {
 const Loads = Number(loadsArgument ?? 15);
 const PaintCalls = 2000;
 const WaitMs = 30000;
+const SettleMs = 500;
 // The intro's first words; the peer's first text is its statement.
 const OurFirstText = 'Запущенная вами программа';
 const AnswerText = 'очень характерно для меня';
 const QuestionCount = 30;
 
-const puppeteer = createRequire(join(tools, 'package.json'))('puppeteer-core');
+const puppeteer = createRequire(resolve(tools, 'package.json'))('puppeteer-core');
 
 // The files a page loads, each gzipped as `gzip -9` does, summed.
 function GzippedBytes(files) {
@@ -96,6 +97,9 @@ async function TimeLoad(browser, url, text) {
         return { frame, contentfulPaint, files: [...files] };
     } finally {
         await page.close();
+        // The page's teardown and the browser's work after it are left to end
+        // before the next load starts.
+        await new Promise(resolve => setTimeout(resolve, SettleMs));
     }
 }
 
@@ -109,7 +113,8 @@ function Median(values) {
 // painted again and again through the page's kvornelRepaint(), which repaints
 // the window at once before it returns. Each call is followed by a one-pixel
 // read of the canvas, which makes the browser carry out the drawing it may
-// have only recorded; the read's own cost is included.
+// have only recorded; the read's own cost is included. The calls alone are
+// timed too.
 async function TimeResultPaint(browser, url) {
     const page = await browser.newPage();
     try {
@@ -132,16 +137,21 @@ async function TimeResultPaint(browser, url) {
             if (typeof globalThis.kvornelRepaint !== 'function')
                 return null;
             const context = document.querySelector('canvas').getContext('2d');
-            const paint = () => {
-                globalThis.kvornelRepaint();
-                context.getImageData(0, 0, 1, 1);
+            const perCall = paint => {
+                for (let call = 0; call < calls / 10; ++call)
+                    paint();
+                const start = performance.now();
+                for (let call = 0; call < calls; ++call)
+                    paint();
+                return (performance.now() - start) / calls;
             };
-            for (let call = 0; call < calls / 10; ++call)
-                paint();
-            const start = performance.now();
-            for (let call = 0; call < calls; ++call)
-                paint();
-            return (performance.now() - start) / calls;
+            return {
+                drawn: perCall(() => {
+                    globalThis.kvornelRepaint();
+                    context.getImageData(0, 0, 1, 1);
+                }),
+                called: perCall(() => globalThis.kvornelRepaint()),
+            };
         }, PaintCalls);
     } finally {
         await page.close();
@@ -203,8 +213,9 @@ rows.push(['  first contentful paint, median (ms)', ours ? milliseconds(Median(o
 rows.push(['All files the page loads, gzip -9 (KB)', ours ? kilobytes(ours.bytes) : '—', kilobytes(peer.bytes),
            ours ? `${(ours.bytes / peer.bytes).toFixed(2)} ×` : '—', 'at most 100 KB']);
 rows.push(['  files', ours ? String(ours.files.length) : '—', String(peer.files.length), '', '']);
-rows.push(['Result paint per call (ms)',
-           ours ? (ours.paint === null ? 'not exposed' : ours.paint.toFixed(3)) : '—', '—', '', 'under 1 ms']);
+const paint = field => (!ours ? '—' : ours.paint === null ? 'not exposed' : ours.paint[field].toFixed(3));
+rows.push(['Result paint per call (ms)', paint('drawn'), '—', '', 'under 1 ms']);
+rows.push(['  the call alone, no pixel read back (ms)', paint('called'), '—', '', '']);
 const widths = rows[0].map((_, column) => Math.max(...rows.map(row => row[column].length)));
 console.log(`\nThe web page against jsPsych in headless Chromium, ${Loads} loads of each from file://` +
             (ours ? '' : `\n(no web build at ${ourPage}: make web writes it)`));

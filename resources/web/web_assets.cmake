@@ -46,8 +46,7 @@ file(GLOB KVORNEL_WEB_TEXT_SOURCES CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/questionnaire/*.cpp ${PROJECT_SOURCE_DIR}/questionnaire/*.h
     ${PROJECT_SOURCE_DIR}/result/*.cpp ${PROJECT_SOURCE_DIR}/result/*.h
     ${PROJECT_SOURCE_DIR}/platform/*.cpp ${PROJECT_SOURCE_DIR}/platform/*.h
-    ${PROJECT_SOURCE_DIR}/platform/web/*.cpp ${PROJECT_SOURCE_DIR}/platform/web/*.h
-    ${PROJECT_SOURCE_DIR}/platform/web/*.js)
+    ${PROJECT_SOURCE_DIR}/platform/web/*.cpp ${PROJECT_SOURCE_DIR}/platform/web/*.h)
 set(KVORNEL_WEB_TEXT_DATA ${KVORNEL_RESOURCES_DIR}/strings.txt
     ${PROJECT_SOURCE_DIR}/questionnaire/test_content.h)
 

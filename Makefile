@@ -44,8 +44,9 @@ package: build
 	cmake --build $(BUILD_DIR) --target package
 
 # Speed: the window's benchmarks in-process, then the start-up against a plain
-# Qt window in a private Xvfb. Release build in BENCH_DIR, the build folder
-# unless told otherwise.
+# Qt window in a private Xvfb, then the Windows build under Wine, then the web
+# page against a jsPsych page in headless Chromium. Release build in BENCH_DIR,
+# the build folder unless told otherwise.
 BENCH_DIR ?= $(BUILD_DIR)
 # Only this target asks the builds for the benchmarks.
 bench: deps windows
@@ -56,6 +57,7 @@ bench: deps windows
 	$(BENCH_DIR)/bench/kvornel_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	$(BENCH_DIR)/bench/kvornel_bench_startup
 	bench/windows/run.sh $(WINDOWS_DIR)/x86_64
+	bench/web/run.sh $(BUILD_DIR)/web/index.html $(BENCH_DIR)/bench/web
 
 # The native Windows program, cross-built for 64 and 32 bits, each with its
 # installer and portable archive. The Linux build's tests run the 64-bit one

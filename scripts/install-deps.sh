@@ -30,8 +30,8 @@ test_packages=(
   libbenchmark-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   wine64 fonts-wine nsis unzip
-  # The web page (make web) and its tests in headless Chromium; the page's
-  # font is subset from fonts-liberation2.
+  # The web page (make web), its tests and its bench in headless Chromium;
+  # the page's font is subset from fonts-liberation2.
   emscripten chromium python3-fonttools python3-brotli
 )
 
@@ -39,8 +39,9 @@ case "${1:---all}" in
   --program) packages=("${program_packages[@]}") ;;
   --all)
     packages=("${program_packages[@]}" "${test_packages[@]}")
-    # The web tests' tools come from npm, which a Node.js from elsewhere
-    # brings along; Debian's npm is asked for only where there is none.
+    # The web tests' and bench's tools come from npm, which a Node.js from
+    # elsewhere brings along; Debian's npm is asked for only where there is
+    # none, as it conflicts with such a Node.js.
     command -v npm >/dev/null || packages+=(npm)
     ;;
   *)

@@ -1,0 +1,224 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web page against a one-statement jsPsych page, side by side in one
+// headless Chromium, both from file://: the start-up to the first frame with
+// the page's first text, the bytes of all the page's files gzipped, and the
+// result paint per call.
+//
+// Usage: node bench.mjs <index.html> <strings.txt> <tools folder> <peer folder> [loads]
+
+import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import { FirstStatement, WritePeerPage } from './peer_page.mjs';
+
+const [ourPage, stringsTxt, tools, peerFolder, loadsArgument] = process.argv.slice(2);
+if (!peerFolder) {
+    console.error('usage: node bench.mjs <index.html> <strings.txt> <tools folder> <peer folder> [loads]');
+    process.exit(2);
+}
+const Loads = Number(loadsArgument ?? 15);
+const PaintCalls = 2000;
+const WaitMs = 30000;
+const SettleMs = 500;
+// The intro's first words; the peer's first text is its statement.
+const OurFirstText = 'Запущенная вами программа';
+const AnswerText = 'очень характерно для меня';
+const QuestionCount = 30;
+
+const puppeteer = createRequire(resolve(tools, 'package.json'))('puppeteer-core');
+
+// The files a page loads, each gzipped as `gzip -9` does, summed.
+function GzippedBytes(files) {
+    let bytes = 0;
+    for (const file of files)
+        bytes += execFileSync('gzip', ['-9', '-n', '-c', file], { maxBuffer: 1 << 28 }).length;
+    return bytes;
+}
+
+// Runs in the page before any of its own scripts. The text node that holds
+// the page's first text is caught as it enters the document, and its element
+// marked for Element Timing before it can be painted; the browser then
+// reports the time the first frame painting that text was presented, in
+// milliseconds from the navigation's start (performance.timeOrigin). Text
+// that is laid out but not yet visible, as in a web font's block period, is
+// not painted and so not reported: the mark is the first frame that shows it.
+function FirstTextProbe(text) {
+    const mark = node => {
+        if (node.nodeType === Node.TEXT_NODE && node.data.includes(text) && node.parentElement)
+            node.parentElement.setAttribute('elementtiming', 'bench-first-text');
+        else if (node.nodeType === Node.ELEMENT_NODE)
+            for (const child of node.childNodes)
+                mark(child);
+    };
+    new MutationObserver(records => {
+        for (const record of records) {
+            if (record.type === 'characterData')
+                mark(record.target);
+            for (const node of record.addedNodes)
+                mark(node);
+        }
+    }).observe(document, { childList: true, subtree: true, characterData: true });
+    new PerformanceObserver(list => {
+        for (const entry of list.getEntries())
+            if (entry.identifier === 'bench-first-text' && window.benchFirstTextFrame === undefined)
+                window.benchFirstTextFrame = entry.renderTime;
+    }).observe({ type: 'element', buffered: true });
+    new PerformanceObserver(list => {
+        for (const entry of list.getEntries())
+            if (entry.name === 'first-contentful-paint')
+                window.benchFirstContentfulPaint = entry.startTime;
+    }).observe({ type: 'paint', buffered: true });
+}
+
+// Loads the page until its first text is shown; returns that mark, the first
+// contentful paint and the files the page asked for. Anything asked of the
+// network, which a page from the disk should not need, is told.
+async function TimeLoad(browser, url, text) {
+    const page = await browser.newPage();
+    const files = new Set();
+    page.on('request', request => {
+        const asked = new URL(request.url());
+        if (asked.protocol === 'file:')
+            files.add(fileURLToPath(asked));
+        else if (asked.protocol !== 'data:' && asked.protocol !== 'blob:')
+            console.log(`${url} asked for ${request.url()}`);
+    });
+    try {
+        await page.evaluateOnNewDocument(FirstTextProbe, text);
+        await page.goto(url, { waitUntil: 'load', timeout: WaitMs });
+        await page.waitForFunction(() => window.benchFirstTextFrame !== undefined,
+                                   { timeout: WaitMs, polling: 20 });
+        const [frame, contentfulPaint] =
+            await page.evaluate(() => [window.benchFirstTextFrame, window.benchFirstContentfulPaint]);
+        return { frame, contentfulPaint, files: [...files] };
+    } finally {
+        await page.close();
+        // The page's teardown and the browser's work after it are left to end
+        // before the next load starts.
+        await new Promise(resolve => setTimeout(resolve, SettleMs));
+    }
+}
+
+function Median(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = sorted.length >> 1;
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+// The whole test by clicks on the options' texts, then the result screen
+// painted again and again through the page's kvornelRepaint(), which repaints
+// the window at once before it returns. Each call is followed by a one-pixel
+// read of the canvas, which makes the browser carry out the drawing it may
+// have only recorded; the read's own cost is included. The calls alone are
+// timed too.
+async function TimeResultPaint(browser, url) {
+    const page = await browser.newPage();
+    try {
+        await page.goto(url, { waitUntil: 'load', timeout: WaitMs });
+        const buttonReady = () => page.waitForSelector('button:not([disabled])', { timeout: WaitMs });
+        await buttonReady();
+        await page.click('::-p-text(Начать)');
+        for (let question = 0; question < QuestionCount; ++question) {
+            await page.waitForFunction(() => {
+                const option = document.querySelector('input[type=radio]');
+                return option && !option.disabled && !option.checked;
+            }, { timeout: WaitMs });
+            await page.click(`::-p-text(${AnswerText})`);
+            await buttonReady();
+            await page.click('::-p-text(Дальше)');
+        }
+        await page.waitForFunction(() => document.documentElement.outerHTML.includes('Ваш результат:'),
+                                   { timeout: WaitMs });
+        return await page.evaluate(calls => {
+            if (typeof globalThis.kvornelRepaint !== 'function')
+                return null;
+            const context = document.querySelector('canvas').getContext('2d');
+            const perCall = paint => {
+                for (let call = 0; call < calls / 10; ++call)
+                    paint();
+                const start = performance.now();
+                for (let call = 0; call < calls; ++call)
+                    paint();
+                return (performance.now() - start) / calls;
+            };
+            return {
+                drawn: perCall(() => {
+                    globalThis.kvornelRepaint();
+                    context.getImageData(0, 0, 1, 1);
+                }),
+                called: perCall(() => globalThis.kvornelRepaint()),
+            };
+        }, PaintCalls);
+    } finally {
+        await page.close();
+    }
+}
+
+const ours = existsSync(ourPage) ? { page: ourPage, text: OurFirstText } : null;
+const statement = FirstStatement(stringsTxt);
+const peer = {
+    page: WritePeerPage(peerFolder, join(tools, 'node_modules'), statement),
+    // Its first words, which no other text on the page holds.
+    text: statement.split(' ').slice(0, 3).join(' '),
+};
+const pages = ours ? [ours, peer] : [peer];
+for (const side of pages) {
+    side.frames = [];
+    side.contentfulPaints = [];
+}
+
+const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-background-networking'],
+});
+try {
+    // One load of each that is not counted, then the pages in turn, the
+    // order reversed every round, so that neither always follows the other.
+    for (let round = -1; round < Loads; ++round) {
+        const order = round % 2 === 0 ? pages : [...pages].reverse();
+        for (const side of order) {
+            const load = await TimeLoad(browser, pathToFileURL(side.page).href, side.text);
+            if (round < 0) {
+                side.files = load.files;
+                side.bytes = GzippedBytes(load.files);
+                continue;
+            }
+            side.frames.push(load.frame);
+            side.contentfulPaints.push(load.contentfulPaint);
+        }
+    }
+    if (ours)
+        ours.paint = await TimeResultPaint(browser, pathToFileURL(ours.page).href);
+} finally {
+    await browser.close();
+}
+
+const milliseconds = value => (value === null || value === undefined ? '—' : value.toFixed(1));
+const kilobytes = bytes => (bytes / 1024).toFixed(1);
+const rows = [['', 'Kvornel', 'jsPsych 8.3', 'Ratio', 'Goal']];
+const ourFrame = ours ? Median(ours.frames) : null;
+const peerFrame = Median(peer.frames);
+rows.push(['Start-up to the first text, median (ms)', milliseconds(ourFrame), milliseconds(peerFrame),
+           ours ? `${(ourFrame / peerFrame).toFixed(2)} ×` : '—', 'at most 1.0 ×']);
+rows.push(['  fastest–slowest (ms)',
+           ours ? `${milliseconds(Math.min(...ours.frames))}–${milliseconds(Math.max(...ours.frames))}` : '—',
+           `${milliseconds(Math.min(...peer.frames))}–${milliseconds(Math.max(...peer.frames))}`, '', '']);
+rows.push(['  first contentful paint, median (ms)', ours ? milliseconds(Median(ours.contentfulPaints)) : '—',
+           milliseconds(Median(peer.contentfulPaints)), '', '']);
+rows.push(['All files the page loads, gzip -9 (KB)', ours ? kilobytes(ours.bytes) : '—', kilobytes(peer.bytes),
+           ours ? `${(ours.bytes / peer.bytes).toFixed(2)} ×` : '—', 'at most 100 KB']);
+rows.push(['  files', ours ? String(ours.files.length) : '—', String(peer.files.length), '', '']);
+const paint = field => (!ours ? '—' : ours.paint === null ? 'not exposed' : ours.paint[field].toFixed(3));
+rows.push(['Result paint per call (ms)', paint('drawn'), '—', '', 'under 1 ms']);
+rows.push(['  the call alone, no pixel read back (ms)', paint('called'), '—', '', '']);
+const widths = rows[0].map((_, column) => Math.max(...rows.map(row => row[column].length)));
+console.log(`\nThe web page against jsPsych in headless Chromium, ${Loads} loads of each from file://` +
+            (ours ? '' : `\n(no web build at ${ourPage}: make web writes it)`));
+for (const row of rows)
+    console.log(row.map((cell, column) => (column === 0 ? cell.padEnd(widths[0]) : cell.padStart(widths[column])))
+                    .join('   '));

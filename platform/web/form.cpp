@@ -20,6 +20,9 @@
 
 namespace {
 
+// The name the page's own face goes by, set by the build.
+constexpr const char* PageFontFamily = KVORNEL_PAGE_FONT_FAMILY;
+
 // The face by CSS, at a height in pixels; the browser's sans-serif face where
 // no family is found.
 String CssFont(const char* family, int height) {
@@ -89,7 +92,11 @@ void TForm::SetColor(TColor color) {
 
 void TForm::SetFont(std::span<const char* const> families, int height, const String& sample,
                     int sampleWidth) {
-    const char* family = FirstInstalledFamily(families, kv_has_family);
+    // The page carries the face the layout is measured in, so that the
+    // visitor's own fonts change nothing; the window's families stand in
+    // only for a page built without it.
+    const char* family = kv_has_family(PageFontFamily) ? PageFontFamily
+                                                       : FirstInstalledFamily(families, kv_has_family);
     const int fitted = FittingFontHeight(height, sampleWidth, [family, &sample](int size) {
         return MeasureTextWidth(CssFont(family, size), sample);
     });

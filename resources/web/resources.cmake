@@ -19,23 +19,5 @@ add_custom_command(OUTPUT ${KVORNEL_BUILT_IN_DATA}
     VERBATIM)
 target_sources(kvornel_program PRIVATE ${KVORNEL_BUILT_IN_DATA})
 
-# The face the layout is measured in, shipped with the page as a data URL
-# (data:font/woff2;base64,...). Without it the page uses the visitor's
-# Liberation Sans, or else the browser's sans-serif face.
-set(KVORNEL_WEB_FONT_URL "" CACHE STRING "The page's font, a WOFF2 data URL")
-set(KVORNEL_WEB_FONT_FACE "")
-if(KVORNEL_WEB_FONT_URL)
-    set(KVORNEL_WEB_FONT_FACE
-        "@font-face { font-family: \"Liberation Sans\"; src: url(${KVORNEL_WEB_FONT_URL}) format(\"woff2\"); }")
-endif()
-
-# The page's icon, a data URL; without it the program makes one from its
-# icon picture as it starts.
-set(KVORNEL_WEB_ICON_URL "" CACHE STRING "The page's icon, a data URL")
-set(KVORNEL_WEB_ICON_LINK "")
-if(KVORNEL_WEB_ICON_URL)
-    set(KVORNEL_WEB_ICON_LINK "<link rel=\"icon\" href=\"${KVORNEL_WEB_ICON_URL}\">")
-endif()
-
 set_target_properties(kvornel PROPERTIES OUTPUT_NAME index)
 kvornel_web_page(kvornel ${CMAKE_CURRENT_LIST_DIR}/page.html)

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The web page's font and icon, written into the build folder as files that
 # the page build inlines, so that the page stays one file:
-#   KVORNEL_WEB_FONT          the WOFF2 subset of Liberation Sans Regular
+#   KVORNEL_WEB_FONT          the WOFF2 subset of Liberation Sans Regular, as "Kvornel Sans"
 #   KVORNEL_WEB_FONT_CSS      an @font-face rule with that font as a data: URL
 #   KVORNEL_WEB_FONT_TEXT     the characters the subset holds
 #   KVORNEL_WEB_ICON_LINKS    <link rel="icon"> elements, 16 and 32 px PNGs as data: URLs
@@ -29,12 +29,13 @@ find_file(KVORNEL_WEB_FONT_SOURCE LiberationSans-Regular.ttf
     PATHS /usr/share/fonts/truetype/liberation2 NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 set(KVORNEL_WEB_ASSETS_DIR ${PROJECT_BINARY_DIR}/web_assets)
-set(KVORNEL_WEB_FONT ${KVORNEL_WEB_ASSETS_DIR}/LiberationSans-Regular.subset.woff2)
+set(KVORNEL_WEB_FONT ${KVORNEL_WEB_ASSETS_DIR}/KvornelSans-Regular.woff2)
 set(KVORNEL_WEB_FONT_CSS ${KVORNEL_WEB_ASSETS_DIR}/font_face.css)
 set(KVORNEL_WEB_FONT_TEXT ${KVORNEL_WEB_ASSETS_DIR}/shown_text.txt)
 set(KVORNEL_WEB_ICON_LINKS ${KVORNEL_WEB_ASSETS_DIR}/icon_links.html)
 set(KVORNEL_WEB_ICON_URL ${KVORNEL_WEB_ASSETS_DIR}/icon_32.url)
-set(KVORNEL_WEB_FONT_FAMILY "Liberation Sans")
+# The layout's face, Liberation Sans, under the name the page knows it by.
+set(KVORNEL_WEB_FONT_FAMILY "Kvornel Sans")
 
 set(KVORNEL_WEB_ASSETS_SCRIPTS ${CMAKE_CURRENT_LIST_DIR})
 set(KVORNEL_RESOURCES_DIR ${CMAKE_CURRENT_LIST_DIR}/..)
@@ -63,11 +64,16 @@ add_custom_command(OUTPUT ${KVORNEL_WEB_FONT_TEXT}
 # older kern table is kept beside the OpenType kerning: text that begins with
 # digits, as "11. С ...", is shaped with no script at first, and the face
 # kerns such text only through that table.
+# The subset is a modified version of the face, which may not carry its
+# reserved name: it gets a family name of its own.
+set(KVORNEL_WEB_FONT_SUBSET ${KVORNEL_WEB_ASSETS_DIR}/subset.woff2)
 add_custom_command(OUTPUT ${KVORNEL_WEB_FONT}
     COMMAND ${KVORNEL_WEB_PYTHON} -m fontTools.subset ${KVORNEL_WEB_FONT_SOURCE}
-        --text-file=${KVORNEL_WEB_FONT_TEXT} --flavor=woff2 --output-file=${KVORNEL_WEB_FONT}
+        --text-file=${KVORNEL_WEB_FONT_TEXT} --flavor=woff2 --output-file=${KVORNEL_WEB_FONT_SUBSET}
         --no-hinting --legacy-kern --name-IDs=* --name-legacy --name-languages=* --drop-tables+=FFTM
-    DEPENDS ${KVORNEL_WEB_FONT_SOURCE} ${KVORNEL_WEB_FONT_TEXT}
+    COMMAND ${KVORNEL_WEB_PYTHON} ${KVORNEL_WEB_ASSETS_SCRIPTS}/rename_font.py
+        ${KVORNEL_WEB_FONT_SUBSET} ${KVORNEL_WEB_FONT_FAMILY} ${KVORNEL_WEB_FONT}
+    DEPENDS ${KVORNEL_WEB_FONT_SOURCE} ${KVORNEL_WEB_FONT_TEXT} ${KVORNEL_WEB_ASSETS_SCRIPTS}/rename_font.py
     COMMENT "Writing the web page's font"
     VERBATIM)
 

@@ -228,8 +228,17 @@ def main(arguments):
     with open(css_path, encoding="utf-8") as css_file:
         css = css_file.read()
     family = re.search(r'font-family:\s*"([^"]+)"', css)
-    check(family is not None and family.group(1) == "Liberation Sans",
-          "the @font-face rule names the family Liberation Sans")
+    check(family is not None and family.group(1) == "Kvornel Sans",
+          "the @font-face rule names the family Kvornel Sans")
+    # The face's licence reserves its name for the face as its authors made it.
+    names = subset["name"]
+    for name_id in (1, 3, 4, 6, 16, 17):
+        for record in names.names:
+            if record.nameID == name_id:
+                check("Liberation" not in record.toUnicode(),
+                      f"name {name_id} of the subset, {record.toUnicode()!r}, is free of the reserved name")
+    check(names.getDebugName(1) == "Kvornel Sans", "the subset's family is Kvornel Sans")
+    check("Red Hat" in (names.getDebugName(0) or ""), "the subset keeps the face's copyright notice")
     url = re.search(r'src:\s*url\("([^"]+)"\)\s*format\("woff2"\)', css)
     check(url is not None and data_url_bytes(url.group(1), "font/woff2") == font_bytes,
           "the @font-face rule carries the subset font itself")

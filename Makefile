@@ -49,7 +49,7 @@ package: build
 # the build folder unless told otherwise.
 BENCH_DIR ?= $(BUILD_DIR)
 # Only this target asks the builds for the benchmarks.
-bench: deps windows
+bench: deps windows web
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DKVORNEL_BUILD_TESTS=ON -DKVORNEL_BUILD_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target kvornel_bench kvornel_bench_startup
 	cmake -S . -B $(WINDOWS_DIR)/x86_64 -DKVORNEL_BUILD_BENCH=ON
@@ -57,7 +57,7 @@ bench: deps windows
 	$(BENCH_DIR)/bench/kvornel_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	$(BENCH_DIR)/bench/kvornel_bench_startup
 	bench/windows/run.sh $(WINDOWS_DIR)/x86_64
-	bench/web/run.sh $(BUILD_DIR)/web/index.html $(BENCH_DIR)/bench/web
+	bench/web/run.sh $(WEB_DIR)/index.html $(BENCH_DIR)/bench/web
 
 # The native Windows program, cross-built for 64 and 32 bits, each with its
 # installer and portable archive. The Linux build's tests run the 64-bit one

@@ -110,8 +110,8 @@ function Median(values) {
 }
 
 // The whole test by clicks on the options' texts, then the result screen
-// painted again and again through the page's kvornelRepaint(), which repaints
-// the window at once before it returns. Each call is followed by a one-pixel
+// painted again and again through the page's Module._kv_repaint_forms(), which
+// repaints the window at once before it returns. Each call is followed by a one-pixel
 // read of the canvas, which makes the browser carry out the drawing it may
 // have only recorded; the read's own cost is included. The calls alone are
 // timed too.
@@ -134,7 +134,7 @@ async function TimeResultPaint(browser, url) {
         await page.waitForFunction(() => document.documentElement.outerHTML.includes('Ваш результат:'),
                                    { timeout: WaitMs });
         return await page.evaluate(calls => {
-            if (typeof globalThis.kvornelRepaint !== 'function')
+            if (typeof Module === 'undefined' || typeof Module._kv_repaint_forms !== 'function')
                 return null;
             const context = document.querySelector('canvas').getContext('2d');
             const perCall = paint => {
@@ -147,10 +147,10 @@ async function TimeResultPaint(browser, url) {
             };
             return {
                 drawn: perCall(() => {
-                    globalThis.kvornelRepaint();
+                    Module._kv_repaint_forms();
                     context.getImageData(0, 0, 1, 1);
                 }),
-                called: perCall(() => globalThis.kvornelRepaint()),
+                called: perCall(() => Module._kv_repaint_forms()),
             };
         }, PaintCalls);
     } finally {

@@ -191,3 +191,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kv_on_viewport_changed() {
             PaintForm(*form);
     }
 }
+
+// Every shown window painted again at once; the page's bench times the
+// result's paint through it.
+extern "C" EMSCRIPTEN_KEEPALIVE void kv_repaint_forms() {
+    for (TForm* form : AllForms())
+        if (form->NativeData().shown)
+            form->Repaint();
+}

@@ -136,3 +136,13 @@ std::string TextWithin(const std::u32string& text, int capacity) {
         AppendUtf8(bytes, text[i]);
     return bytes;
 }
+
+StringTexts::StringTexts(std::string_view bytes) {
+    for (StringEntry& entry : ParseStringTable(bytes))
+        texts_.emplace(entry.Identifier, std::move(entry.Text));
+}
+
+std::string StringTexts::Find(int identifier, int capacity) const {
+    const auto found = texts_.find(identifier);
+    return found == texts_.end() ? std::string() : TextWithin(found->second, capacity);
+}

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct StringEntry {
@@ -34,3 +35,15 @@ std::vector<StringEntry> ParseStringTable(std::string_view bytes);
 // At most capacity - 1 characters of the text, as UTF-8; empty when the
 // capacity leaves no room.
 std::string TextWithin(const std::u32string& text, int capacity);
+
+// A file's texts by number, for a backend that looks them up as it runs.
+class StringTexts {
+public:
+    explicit StringTexts(std::string_view bytes);
+    // The text of the number, as TextWithin gives it; empty for a number the
+    // file does not have.
+    std::string Find(int identifier, int capacity) const;
+
+private:
+    std::unordered_map<int, std::u32string> texts_;
+};

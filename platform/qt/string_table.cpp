@@ -7,29 +7,25 @@
 #include <QFile>
 
 #include <string_view>
-#include <unordered_map>
 
 namespace {
 
 // The texts built into the program, read once; the build has checked them.
-const std::unordered_map<int, std::u32string>& Table() {
-    static const std::unordered_map<int, std::u32string> table = [] {
-        std::unordered_map<int, std::u32string> texts;
+// A build without them has no texts.
+const StringTexts* Texts() {
+    static const QByteArray bytes = [] {
         QFile file(QStringLiteral(":/strings"));
-        if (!file.open(QIODevice::ReadOnly))
-            return texts;
-        const QByteArray bytes = file.readAll();
-        for (StringEntry& entry :
-             ParseStringTable(std::string_view(bytes.constData(), std::size_t(bytes.size()))))
-            texts.emplace(entry.Identifier, std::move(entry.Text));
-        return texts;
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
-    return table;
+    if (bytes.isEmpty())
+        return nullptr;
+    static const StringTexts texts(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    return &texts;
 }
 
 } // namespace
 
 String LoadString(int identifier, int capacity) {
-    const auto found = Table().find(identifier);
-    return found == Table().end() ? String() : TextWithin(found->second, capacity);
+    const StringTexts* texts = Texts();
+    return texts ? texts->Find(identifier, capacity) : String();
 }

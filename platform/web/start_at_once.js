@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The WebAssembly is inside the page. Compiled at once on the page's thread,
+// it is ready as the page's script ends, instead of after a fetch of the
+// page's own data and a compile elsewhere; it is small enough to take a few
+// milliseconds. A browser that will not compile it at once gets it the
+// usual way.
+Module['instantiateWasm'] = function (imports, receiveInstance) {
+  var bytes = tryParseAsDataURI(wasmBinaryFile);
+  if (bytes) {
+    var instance = null;
+    try {
+      instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), imports);
+    } catch (refused) {}
+    if (instance) {
+      receiveInstance(instance);
+      return instance.exports;
+    }
+  }
+  (bytes ? Promise.resolve(bytes) : getBinaryPromise()).then(function (binary) {
+    return WebAssembly.instantiate(binary, imports);
+  }).then(function (result) {
+    receiveInstance(result.instance);
+  });
+  return {};
+};

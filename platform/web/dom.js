@@ -357,9 +357,11 @@ mergeInto(LibraryManager.library, {
     return (parts[0] & 255) | (parts[1] & 255) << 8 | (parts[2] & 255) << 16;
   },
 
-  // The page's own icon, if it has one, is better than a picture made here.
+  kv_page_has_icon: function () {
+    return document.querySelector('link[rel~="icon"]') ? 1 : 0;
+  },
+
   kv_offer_icon: function (pixels, width, height) {
-    if (document.querySelector('link[rel~="icon"]')) return;
     var canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;

@@ -5,8 +5,17 @@
 // page's own data and a compile elsewhere; it is small enough to take a few
 // milliseconds. A browser that will not compile it at once gets it the
 // usual way.
+// The browser's own base64 decoder, where it has one, takes a millisecond
+// where the script's loop takes ten.
+function kvEmbeddedWasm() {
+  if (!isDataURI(wasmBinaryFile)) return null;
+  if (typeof Uint8Array.fromBase64 === 'function')
+    return Uint8Array.fromBase64(wasmBinaryFile.slice(dataURIPrefix.length));
+  return tryParseAsDataURI(wasmBinaryFile);
+}
+
 Module['instantiateWasm'] = function (imports, receiveInstance) {
-  var bytes = tryParseAsDataURI(wasmBinaryFile);
+  var bytes = kvEmbeddedWasm();
   if (bytes) {
     var instance = null;
     try {

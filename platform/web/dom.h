@@ -55,6 +55,7 @@ void kv_render_text(const char* font, const char* text, double scale, std::uint3
                     std::uint32_t color, void* pixels, int width, int height);
 std::uint32_t kv_system_color(const char* name);
 void kv_show_message(const char* title, const char* message);
+int kv_page_has_icon(void);
 void kv_offer_icon(const void* pixels, int width, int height);
 }
 

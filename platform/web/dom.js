@@ -287,6 +287,12 @@ mergeInto(LibraryManager.library, {
   // The size the label's text takes, at the given width if it wraps.
   kv_label_measure__deps: ['$KV'],
   kv_label_measure: function (label, wrap, width, size) {
+    // Without text it takes no room, and the page is not laid out to say so.
+    if (!KV.items[label].box.textContent) {
+      HEAP32[size >> 2] = wrap ? width : 0;
+      HEAP32[(size >> 2) + 1] = 0;
+      return;
+    }
     var style = KV.items[label].box.style;
     var kept = [style.width, style.height];
     style.width = wrap ? width + 'px' : 'max-content';
@@ -357,9 +363,11 @@ mergeInto(LibraryManager.library, {
     return (parts[0] & 255) | (parts[1] & 255) << 8 | (parts[2] & 255) << 16;
   },
 
-  // The page's own icon, if it has one, is better than a picture made here.
+  kv_page_has_icon: function () {
+    return document.querySelector('link[rel~="icon"]') ? 1 : 0;
+  },
+
   kv_offer_icon: function (pixels, width, height) {
-    if (document.querySelector('link[rel~="icon"]')) return;
     var canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;

@@ -11,11 +11,20 @@ mergeInto(LibraryManager.library, {
     return KV.measure.measureText(text);
   },
 
-  // A family is there when text set in it measures other than in both
-  // fallbacks it would otherwise get.
+  // A face the page has loaded is there; any other family is there when text
+  // set in it measures other than in both fallbacks it would otherwise get.
+  // Measuring in the fallbacks loads them, which the page's own face spares.
   kv_has_family__deps: ['$KV', '$kvMeasure'],
   kv_has_family: function (family) {
-    var name = '"' + KV.text(family).replace(/["\\]/g, '\\$&') + '"';
+    var wanted = KV.text(family);
+    var loaded = false;
+    if (document.fonts)
+      document.fonts.forEach(function (face) {
+        if (face.status === 'loaded' && face.family.replace(/^(["'])(.*)\1$/, '$2') === wanted)
+          loaded = true;
+      });
+    if (loaded) return 1;
+    var name = '"' + wanted.replace(/["\\]/g, '\\$&') + '"';
     var sample = 'mmmmmmmmmmlli WИЖ 1234';
     return ['monospace', 'serif'].some(function (fallback) {
       return kvMeasure('32px ' + name + ', ' + fallback, sample).width !==

@@ -106,8 +106,13 @@ void TForm::SetFont(std::span<const char* const> families, int height, const Str
 }
 
 void TForm::SetIcon(const String& resourceName) {
+    const std::string_view data = BuiltInData("icons/" + resourceName);
+    // The page's own icon, if it has one, is better than a picture made here,
+    // and the picture is not decoded for nothing.
+    if (!data.empty() && kv_page_has_icon())
+        return;
     Surface icon;
-    if (!ReadPbm(BuiltInData("icons/" + resourceName), icon))
+    if (!ReadPbm(data, icon))
         throw Exception("The icon \"" + resourceName + "\" is not built into the program.");
     kv_offer_icon(icon.Pixels.data(), icon.Width, icon.Height);
 }

@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program measures its texts as it starts, so the page's own fonts are
 // loaded first; a font that fails to load leaves the browser's in its place.
+// They start loading as the script starts, while the WebAssembly compiles.
+var kvFontsLoaded = document.fonts && document.fonts.size
+  ? Promise.all(Array.from(document.fonts, function (face) {
+      return face.load().catch(function () {});
+    }))
+  : null;
 Module['preRun'] = [].concat(Module['preRun'] || [], function () {
-  if (!document.fonts || document.fonts.size === 0) return;
+  if (!kvFontsLoaded) return;
   addRunDependency('fonts');
-  Promise.all(Array.from(document.fonts, function (face) {
-    return face.load().catch(function () {});
-  })).then(function () { removeRunDependency('fonts'); });
+  kvFontsLoaded.then(function () { removeRunDependency('fonts'); });
 });

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/canvas.h"
 
+#include "platform/arc_sweep.h"
 #include "platform/bitmap.h"
 #include "platform/exception.h"
 #include "platform/qt/native.h"
@@ -32,8 +33,9 @@ QPen NativePen(const TPen& pen) {
 }
 
 // Degrees counter-clockwise on the screen from the positive x axis.
-double ScreenAngle(QPointF centre, int x, int y) {
-    return std::atan2(centre.y() - y, x - centre.x()) * 180.0 / std::numbers::pi;
+// QPainter takes its angles in degrees.
+double Degrees(double radians) {
+    return radians * 180.0 / std::numbers::pi;
 }
 
 QString ToQString(const String& text) {
@@ -55,24 +57,20 @@ TCanvas::~TCanvas() = default;
 void TCanvas::Arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
                   int endY) {
     QPainter& painter = Painter(*this);
-    const QPointF centre((left + right) / 2.0, (top + bottom) / 2.0);
-    const double start = ScreenAngle(centre, startX, startY);
-    double sweep = ScreenAngle(centre, endX, endY) - start;
-    while (sweep <= 0)
-        sweep += 360;
+    const ArcSweep arc = ArcBetweenRays(left, top, right, bottom, startX, startY, endX, endY);
 
     const QRectF rect = OutlineRect(left, top, right, bottom);
     painter.setPen(NativePen(Pen));
     painter.setBrush(Qt::NoBrush);
     // The whole ellipse is drawn as Ellipse draws its outline, on the very
     // same pixels: Qt's path for it is lopsided and strays past the box.
-    if (sweep >= 360) {
+    if (IsWholeTurn(arc)) {
         painter.drawEllipse(rect);
         return;
     }
     QPainterPath path;
-    path.arcMoveTo(rect, start);
-    path.arcTo(rect, start, sweep);
+    path.arcMoveTo(rect, Degrees(arc.Start));
+    path.arcTo(rect, Degrees(arc.Start), Degrees(arc.Sweep));
     painter.drawPath(path);
 }
 

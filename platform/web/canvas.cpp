@@ -6,6 +6,8 @@
 
 #include "platform/canvas.h"
 
+#include "platform/arc_sweep.h"
+
 #include "platform/bitmap.h"
 #include "platform/exception.h"
 #include "platform/web/dom.h"
@@ -14,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numbers>
 #include <tuple>
 
 namespace {
@@ -29,11 +30,6 @@ Surface& Target(const TCanvas& canvas) {
 DeviceBox Scaled(const Surface& surface, int left, int top, int right, int bottom) {
     const double scale = surface.Scale;
     return {left * scale, top * scale, right * scale, bottom * scale};
-}
-
-// Radians counter-clockwise on the screen from the positive x axis.
-double ScreenAngle(int left, int top, int right, int bottom, int x, int y) {
-    return std::atan2((top + bottom) / 2.0 - y, x - (left + right) / 2.0);
 }
 
 double PenWidth(const Surface& surface, const TPen& pen) {
@@ -94,12 +90,9 @@ void TCanvas::Arc(int left, int top, int right, int bottom, int startX, int star
     Surface& surface = Target(*this);
     Keep(*this,
          [=](TCanvas& again) { again.Arc(left, top, right, bottom, startX, startY, endX, endY); });
-    const double start = ScreenAngle(left, top, right, bottom, startX, startY);
-    double sweep = ScreenAngle(left, top, right, bottom, endX, endY) - start;
-    while (sweep <= 0)
-        sweep += 2 * std::numbers::pi;
+    const ArcSweep arc = ArcBetweenRays(left, top, right, bottom, startX, startY, endX, endY);
     StrokeArc(surface, Scaled(surface, left, top, right, bottom), PenWidth(surface, Pen),
-              surface.Scale, OpaquePixel(ResolvedColor(Pen.Color)), start, sweep);
+              surface.Scale, OpaquePixel(ResolvedColor(Pen.Color)), arc.Start, arc.Sweep);
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {

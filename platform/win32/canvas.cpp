@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/canvas.h"
 
+#include "platform/arc_sweep.h"
 #include "platform/bitmap.h"
 #include "platform/exception.h"
 #include "platform/win32/native.h"
@@ -10,7 +11,6 @@
 
 #include <climits>
 #include <map>
-#include <numbers>
 #include <tuple>
 #include <vector>
 
@@ -141,11 +141,8 @@ void TCanvas::Arc(int left, int top, int right, int bottom, int startX, int star
                   int endY) {
     const HDC dc = Context(*this);
     if (Pen.Width > 1) {
-        const double start = RayAngle(left, top, right, bottom, startX, startY);
-        double sweep = RayAngle(left, top, right, bottom, endX, endY) - start;
-        while (sweep <= 0)
-            sweep += 2 * std::numbers::pi;
-        FillWideArc(dc, {left, top, right, bottom, start, sweep, Pen.Width}, ScreenScale(),
+        const ArcSweep arc = ArcBetweenRays(left, top, right, bottom, startX, startY, endX, endY);
+        FillWideArc(dc, {left, top, right, bottom, arc.Start, arc.Sweep, Pen.Width}, ScreenScale(),
                     NativeColor(Pen.Color));
         return;
     }

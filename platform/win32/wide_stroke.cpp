@@ -48,11 +48,6 @@ bool UnderPen(const WideArc& arc, const Outline& outline, double x, double y) {
 
 } // namespace
 
-double RayAngle(int left, int top, int right, int bottom, int x, int y) {
-    // From the box's centre, as the coordinates are given.
-    return std::atan2((top + bottom) / 2.0 - y, x - (left + right) / 2.0);
-}
-
 void FillWideArc(HDC dc, const WideArc& arc, double scale, COLORREF colour) {
     const Outline outline = OutlineOf(arc);
     const double reach = arc.Width / 2.0 + 1;

@@ -21,9 +21,6 @@ struct WideArc {
     int Width;
 };
 
-// The screen angle of the ray from the box's centre through the point.
-double RayAngle(int left, int top, int right, int bottom, int x, int y);
-
 // Fills the arc's pixels on a context of screen pixels, scale times the
 // layer's, with the colour.
 void FillWideArc(HDC dc, const WideArc& arc, double scale, COLORREF colour);

@@ -32,7 +32,7 @@ test_packages=(
   wine64 fonts-wine nsis unzip
   # The web page (make web), its tests and its bench in headless Chromium;
   # the page's font is subset from fonts-liberation2.
-  emscripten chromium python3-fonttools python3-brotli
+  emscripten chromium firefox-esr python3-fonttools python3-brotli
 )
 
 case "${1:---all}" in

@@ -10,6 +10,7 @@
 #include <memory>
 
 class Exception;
+class TApplicationDriver;
 class TForm;
 
 class TApplication : public TComponent {
@@ -40,13 +41,14 @@ public:
 
     void ShowException(const Exception& error);
 
-    // What the backend keeps for the desktop connection; product code never sees it.
-    class Native;
+    // The backend's desktop connection; product code never sees it.
+    TApplicationDriver& Driver() const { return *driver_; }
 
 private:
     String title_;
     TForm* mainForm_ = nullptr;
-    std::unique_ptr<Native> native_;
+    bool connected_ = false;
+    std::unique_ptr<TApplicationDriver> driver_;
 };
 
 extern TApplication* const Application;

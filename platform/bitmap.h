@@ -9,7 +9,9 @@
 
 #include <memory>
 
+class TBitmapDriver;
 class TCanvas;
+struct TPixels;
 
 class TBitmap : public TObject {
 public:
@@ -29,11 +31,14 @@ public:
     // Draws on the picture; the drawing is finished when the picture is next used.
     TCanvas* Canvas();
 
+    // The built-in picture loaded, or null for one that is drawn on.
+    const TPixels* Loaded() const { return loaded_; }
+
     // The backend's picture; product code never sees it.
-    class Native;
-    Native& NativeData() const { return *native_; }
+    TBitmapDriver& Driver() const { return *driver_; }
 
 private:
-    std::unique_ptr<Native> native_;
+    std::unique_ptr<TBitmapDriver> driver_;
     std::unique_ptr<TCanvas> canvas_;
+    const TPixels* loaded_ = nullptr;
 };

@@ -9,8 +9,10 @@ class TButton : public TControl {
 public:
     explicit TButton(TForm* form);
 
-    String Caption() const override;
-    void SetCaption(const String& caption) override;
-
     TNotifyEvent OnClick;
+    // The backend calls this when the user has pressed the button.
+    void Click();
+
+protected:
+    bool TakesFocus() const override { return true; }
 };

@@ -10,6 +10,7 @@
 #include <memory>
 
 class TBitmap;
+class TCanvasDriver;
 
 struct TPen {
     TColor Color = clBlack;
@@ -27,7 +28,8 @@ struct TFont {
 
 class TCanvas {
 public:
-    TCanvas();
+    // The canvas draws through the driver, which its window or picture keeps.
+    explicit TCanvas(TCanvasDriver& driver);
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
@@ -57,10 +59,9 @@ public:
     // The colour of one pixel; for checking what was drawn.
     TColor Pixel(int x, int y) const;
 
-    // The backend's drawing context and font; product code never sees them.
-    class Native;
-    Native& NativeData() const { return *native_; }
+    // The backend's surface; product code never sees it.
+    TCanvasDriver& Driver() const { return *driver_; }
 
 private:
-    std::unique_ptr<Native> native_;
+    TCanvasDriver* driver_;
 };

@@ -6,6 +6,12 @@
 #include "platform/component.h"
 #include "platform/types.h"
 
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class TControlDriver;
+class TControlGroup;
 class TForm;
 
 class TControl : public TComponent {
@@ -15,8 +21,8 @@ public:
     // The window the control stands on.
     TForm* Form() const { return form_; }
 
-    virtual String Caption() const { return {}; }
-    virtual void SetCaption(const String&) {}
+    String Caption() const { return caption_; }
+    virtual void SetCaption(const String& caption);
 
     // The control's own visibility: a control of a window not yet shown can
     // be visible.
@@ -35,6 +41,9 @@ public:
     void SetTabOrder(int tabOrder);
 
     void SetFocus();
+    // Whether the control can have the focus now: a kind that takes it,
+    // visible and enabled.
+    bool CanFocus() const { return TakesFocus() && Visible() && Enabled(); }
 
     // The name a screen reader says for the control, and what it reads after it.
     void SetAccessibleName(const String& name);
@@ -43,16 +52,34 @@ public:
     // one again too, if the control has the focus; otherwise does nothing.
     void AnnounceDescription();
 
+    // Whether the program gave the control the focus within the desktop's
+    // double-click time: a Space then is the quick second press of the key
+    // that moved the focus, and must not also act.
+    bool FocusedByProgramJustNow() const;
+
+    // The group the control is in, if any.
+    TControlGroup* Group() const { return group_; }
+
     // The backend's control; product code never sees it.
-    class Native;
-    Native& NativeData() const { return *native_; }
+    TControlDriver& Driver() const { return *driver_; }
 
 protected:
-    // The window owns the control, the control its native part.
-    TControl(TForm* form, std::unique_ptr<Native> native);
+    // The window owns the control, the control its driver.
+    TControl(TForm* form, std::unique_ptr<TControlDriver> driver);
+
+    // Whether the user can give a control of this kind the focus.
+    virtual bool TakesFocus() const { return false; }
 
 private:
+    friend class TControlGroup;
+
     TForm* form_;
-    std::unique_ptr<Native> native_;
+    TControlGroup* group_ = nullptr;
+    std::unique_ptr<TControlDriver> driver_;
+    String caption_;
+    String description_;
+    bool visible_ = true;
+    bool enabled_ = true;
     int tabOrder_ = -1;
+    std::optional<std::chrono::steady_clock::time_point> focusedByProgramAt_;
 };

@@ -11,8 +11,10 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class TControl;
+class TControlGroupDriver;
 class TForm;
 
 class TControlGroup : public TComponent {
@@ -25,10 +27,16 @@ public:
     void SetAccessibleName(const String& name);
     void SetAccessibleDescription(const String& description);
 
+    const std::vector<TControl*>& Members() const { return members_; }
+    // The group shows while any of its controls does; called by them.
+    void MemberVisibilityChanged();
+    // A control leaves its group before it is freed.
+    void Remove(TControl* member);
+
     // The backend's group; product code never sees it.
-    class Native;
-    Native& NativeData() const { return *native_; }
+    TControlGroupDriver& Driver() const { return *driver_; }
 
 private:
-    std::unique_ptr<Native> native_;
+    std::vector<TControl*> members_;
+    std::unique_ptr<TControlGroupDriver> driver_;
 };

@@ -1,32 +1,163 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What every backend's window keeps alike: its controls and their tab order.
+// What every window does alike on every platform: it keeps its controls,
+// their tab order, its font choice and the keys it takes. The driver only
+// shows the window and paints it.
 
 #include "platform/form.h"
 
+#include "platform/backend.h"
+#include "platform/canvas.h"
+#include "platform/canvas_driver.h"
 #include "platform/control.h"
+#include "platform/control_driver.h"
+#include "platform/event_dispatch.h"
+#include "platform/font_family.h"
+#include "platform/form_driver.h"
+#include "platform/option_keys.h"
+#include "platform/radio_button.h"
+#include "platform/tab_stops.h"
 
 #include <algorithm>
+#include <optional>
+
+TForm::TForm(TComponent* owner)
+    : TComponent(owner), driver_(NewFormDriver(*this)), canvasDriver_(NewFormCanvasDriver(*this)),
+      canvas_(std::make_unique<TCanvas>(*canvasDriver_)) {
+    driver_->ShowColor(color_);
+}
+
+TForm::~TForm() {
+    // The controls go first, each with its native control, then the window.
+    DestroyComponents();
+}
+
+void TForm::SetCaption(const String& caption) {
+    caption_ = caption;
+    driver_->ShowCaption(caption);
+}
+
+int TForm::ClientWidth() const {
+    return driver_->ClientSize().X;
+}
+
+int TForm::ClientHeight() const {
+    return driver_->ClientSize().Y;
+}
+
+void TForm::SetClientSize(int width, int height) {
+    driver_->SetClientSize(width, height);
+}
+
+void TForm::SetDesignedPlace(int left, int top) {
+    driver_->SetDesignedPlace(left, top);
+}
+
+void TForm::SetPosition(TPosition position) {
+    position_ = position;
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+    driver_->SetBorderStyle(style);
+}
+
+void TForm::SetColor(TColor color) {
+    color_ = color;
+    driver_->ShowColor(color);
+}
+
+void TForm::SetFont(std::span<const char* const> families, int height, const String& sample,
+                    int sampleWidth) {
+    const char* family = FirstInstalledFamily(
+        families, [this](const char* candidate) { return driver_->HasFontFamily(candidate); });
+    const int fitting = FittingFontHeight(height, sampleWidth, [this, family, &sample](int size) {
+        return driver_->TextWidthInFont(family, size, sample);
+    });
+    driver_->UseFont(family, fitting);
+}
+
+void TForm::SetIcon(const String& resourceName) {
+    driver_->ShowIcon(resourceName);
+}
+
+void TForm::SetAccessibleDescription(const String& description) {
+    driver_->ShowAccessibleDescription(description);
+}
+
+// The first control that can take the focus has it once the window shows,
+// unless the program gave it to one already.
+void TForm::Show() {
+    driver_->Show(position_);
+    if (!ActiveControl())
+        if (TControl* first = NextTabStop(*this, nullptr, false))
+            first->Driver().TakeFocus();
+}
+
+void TForm::Repaint() {
+    driver_->Repaint();
+}
+
+TControl* TForm::ActiveControl() const {
+    const auto active = std::find_if(controls_.begin(), controls_.end(), [](TControl* control) {
+        return control->Driver().Focused();
+    });
+    return active == controls_.end() ? nullptr : *active;
+}
+
+void TForm::Paint() {
+    const std::optional<String> failure = RunHandler(OnPaint, this);
+    if (failure)
+        ShowPaintFailure(*failure);
+}
+
+bool TForm::TakeKeyDown(TVirtualKey key, bool shift) {
+    if (OnKeyDown)
+        Dispatch([this, key](TObject* sender) { OnKeyDown(sender, key); }, this);
+    TControl* focused = ActiveControl();
+    if (auto* option = dynamic_cast<TRadioButton*>(focused)) {
+        if (key == vkSpace && option->FocusedByProgramJustNow())
+            return true;
+        if (TakeOptionKey(*option, key))
+            return true;
+    }
+    if (key != vkTab)
+        return false;
+    const bool leavesAtEnds = driver_->TabLeavesAtEnds();
+    TControl* next = NextTabStop(*this, focused, shift, !leavesAtEnds);
+    if (!next)
+        return !leavesAtEnds;
+    next->Driver().TakeFocus();
+    return true;
+}
+
+bool TForm::TakeCharacter(char32_t character) {
+    if (!OnKeyPress || !IsTypedCharacter(character))
+        return false;
+    char32_t taken = character;
+    Dispatch([this, &taken](TObject* sender) { OnKeyPress(sender, taken); }, this);
+    return taken == U'\0';
+}
 
 void TForm::AddControl(TControl* control) {
     controls_.push_back(control);
-    ControlAdded(*control);
+    driver_->ControlAdded(*control);
 }
 
 void TForm::RemoveControl(TControl* control) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+    tabOrder_.erase(std::remove(tabOrder_.begin(), tabOrder_.end(), control), tabOrder_.end());
 }
 
 void TForm::UpdateTabOrder() {
-    std::vector<TControl*> order = controls_;
+    tabOrder_ = controls_;
     // The stops by number, in the order they were made where numbers are equal,
     // then the controls that Tab leaves out.
-    std::stable_sort(order.begin(), order.end(), [](const TControl* a, const TControl* b) {
+    std::stable_sort(tabOrder_.begin(), tabOrder_.end(), [](const TControl* a, const TControl* b) {
         const bool aStops = a->TabOrder() >= 0;
         const bool bStops = b->TabOrder() >= 0;
         if (aStops != bStops)
             return aStops;
         return a->TabOrder() < b->TabOrder();
     });
-    ApplyTabOrder(order);
+    driver_->ApplyTabOrder(tabOrder_);
 }

@@ -12,14 +12,16 @@
 #include <vector>
 
 class TCanvas;
+class TCanvasDriver;
 class TControl;
+class TFormDriver;
 
 class TForm : public TComponent {
 public:
     explicit TForm(TComponent* owner);
     ~TForm() override;
 
-    String Caption() const;
+    String Caption() const { return caption_; }
     void SetCaption(const String& caption);
 
     int ClientWidth() const;
@@ -75,27 +77,35 @@ public:
     // Repaints the whole client area at once, before it returns.
     void Repaint();
 
+    // The window's stops in tab order, and the controls that Tab leaves out after them.
+    const std::vector<TControl*>& TabOrder() const { return tabOrder_; }
+
+    // The backend calls these. Paint runs the paint event on the canvas,
+    // which the backend has made ready; a failure is shown once it is over.
+    void Paint();
+    // A key pressed while the window has the keyboard, before the focused
+    // control sees it: true when the window took it, by the layer's rules
+    // for options and Tab, and the control must not see it.
+    bool TakeKeyDown(TVirtualKey key, bool shift);
+    // A character typed that no control took: true when the handler took it.
+    bool TakeCharacter(char32_t character);
+
     // The backend's window; product code never sees it.
-    class Native;
-    Native& NativeData() const { return *native_; }
+    TFormDriver& Driver() const { return *driver_; }
 
 private:
     friend class TControl;
 
-    // The window's list of controls and the tab order are kept here alike
-    // for every backend; the backend fills in the hooks below.
     void AddControl(TControl* control);
     void RemoveControl(TControl* control);
     void UpdateTabOrder();
 
-    // Hooks: a control has joined the window; Tab must follow this order,
-    // the stops by number first, then the controls that Tab leaves out.
-    void ControlAdded(TControl& control);
-    void ApplyTabOrder(const std::vector<TControl*>& order);
-
-    std::unique_ptr<Native> native_;
+    std::unique_ptr<TFormDriver> driver_;
+    std::unique_ptr<TCanvasDriver> canvasDriver_;
     std::unique_ptr<TCanvas> canvas_;
     std::vector<TControl*> controls_;
+    std::vector<TControl*> tabOrder_;
+    String caption_;
     TColor color_ = clBtnFace;
     TPosition position_ = poDesigned;
 };

@@ -5,11 +5,12 @@
 
 #include "platform/control.h"
 
+class TLabelDriver;
+
 class TLabel : public TControl {
 public:
     explicit TLabel(TForm* form);
 
-    String Caption() const override;
     void SetCaption(const String& caption) override;
 
     TAlignment Alignment() const { return alignment_; }
@@ -27,6 +28,7 @@ public:
     void SetBounds(int left, int top, int width, int height) override;
 
 private:
+    TLabelDriver& LabelDriver() const;
     void FitText();
 
     TAlignment alignment_ = taLeftJustify;

@@ -7,13 +7,21 @@
 
 #include "platform/radio_button.h"
 
+#include "platform/backend.h"
+#include "platform/control_driver.h"
 #include "platform/event_dispatch.h"
 #include "platform/form.h"
+
+TRadioButton::TRadioButton(TForm* form) : TControl(form, NewRadioButtonDriver(*this)) {}
+
+TRadioButtonDriver& TRadioButton::OptionDriver() const {
+    return static_cast<TRadioButtonDriver&>(Driver());
+}
 
 void TRadioButton::SetChecked(bool checked) {
     if (checked == checked_) {
         // The platform's control may have changed its look on its own.
-        ShowChecked(checked);
+        OptionDriver().ShowChecked(checked);
         return;
     }
     if (checked)
@@ -21,7 +29,7 @@ void TRadioButton::SetChecked(bool checked) {
             if (auto* other = dynamic_cast<TRadioButton*>(control); other && other != this)
                 other->SetChecked(false);
     checked_ = checked;
-    ShowChecked(checked);
+    OptionDriver().ShowChecked(checked);
     if (checked)
         Dispatch(OnClick, this);
 }

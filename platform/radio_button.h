@@ -10,12 +10,11 @@
 
 #include "platform/control.h"
 
+class TRadioButtonDriver;
+
 class TRadioButton : public TControl {
 public:
     explicit TRadioButton(TForm* form);
-
-    String Caption() const override;
-    void SetCaption(const String& caption) override;
 
     bool Checked() const { return checked_; }
     // Checking unchecks the window's other options; unchecking leaves the
@@ -30,9 +29,11 @@ public:
     // when it is unchecked or clicked while already checked.
     TNotifyEvent OnClick;
 
+protected:
+    bool TakesFocus() const override { return true; }
+
 private:
-    // Hook: the backend's control shows the option checked or not.
-    void ShowChecked(bool checked);
+    TRadioButtonDriver& OptionDriver() const;
 
     bool checked_ = false;
 };

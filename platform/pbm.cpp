@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/web/pbm.h"
+#include "platform/pbm.h"
 
 #include <cctype>
-#include <optional>
+#include <charconv>
 
 namespace {
+
+// More than any picture built into a program; a larger size is a fault in the file.
+constexpr int MostPixels = 999999;
 
 // The PBM text read a token at a time; '#' starts a note to the line's end.
 class Tokens {
@@ -24,16 +27,15 @@ public:
         return text_.substr(start, place_ - start);
     }
 
+    // A size: digits alone, small enough for a picture built into a program.
     std::optional<int> Number() {
         const std::string_view digits = Next();
-        if (digits.empty() || digits.size() > 6)
-            return std::nullopt;
         int value = 0;
-        for (const char c : digits) {
-            if (c < '0' || c > '9')
-                return std::nullopt;
-            value = value * 10 + (c - '0');
-        }
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (digits.empty() || digits.front() == '-' || error != std::errc() ||
+            end != digits.data() + digits.size() || value > MostPixels)
+            return std::nullopt;
         return value;
     }
 
@@ -56,22 +58,22 @@ private:
 
 } // namespace
 
-bool ReadPbm(std::string_view text, Surface& picture) {
+std::optional<TPixels> ReadPbm(std::string_view text) {
     Tokens tokens(text);
     if (tokens.Next() != "P1")
-        return false;
+        return std::nullopt;
     const std::optional<int> width = tokens.Number();
     const std::optional<int> height = tokens.Number();
-    if (!width || !height || *width <= 0 || *height <= 0)
-        return false;
-    Surface read;
-    read.Resize(*width, *height, 1, 0);
-    for (std::uint32_t& pixel : read.Pixels) {
+    if (!width || !height || *width <= 0 || *height <= 0 ||
+        static_cast<long long>(*width) * *height > MostPixels)
+        return std::nullopt;
+    TPixels read{*width, *height, {}};
+    read.Colors.resize(static_cast<std::size_t>(*width) * static_cast<std::size_t>(*height));
+    for (TColor& pixel : read.Colors) {
         const std::string_view bit = tokens.Next(true);
         if (bit != "0" && bit != "1")
-            return false;
-        pixel = OpaquePixel(bit == "1" ? clBlack : clWhite);
+            return std::nullopt;
+        pixel = bit == "1" ? clBlack : clWhite;
     }
-    picture = std::move(read);
-    return true;
+    return read;
 }

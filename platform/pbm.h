@@ -3,10 +3,10 @@
 #pragma once
 // Reads a picture in the plain PBM format (P1): 1 is black, 0 white.
 
-#include "platform/web/surface.h"
+#include "platform/pixels.h"
 
+#include <optional>
 #include <string_view>
 
-// Opaque pixels at one device pixel per window pixel; false for anything
-// that is not a whole plain PBM picture.
-bool ReadPbm(std::string_view text, Surface& picture);
+// Nothing for anything that is not a whole plain PBM picture.
+std::optional<TPixels> ReadPbm(std::string_view text);

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What only the platform can do for a picture that is drawn on: hold its
+// pixels in the platform's form and give a drawing surface on them. A
+// built-in picture is read once into TPixels and needs no driver.
+
+#include "platform/types.h"
+
+class TCanvasDriver;
+
+class TBitmapDriver {
+public:
+    TBitmapDriver() = default;
+    TBitmapDriver(const TBitmapDriver&) = delete;
+    TBitmapDriver& operator=(const TBitmapDriver&) = delete;
+    virtual ~TBitmapDriver() = default;
+
+    // An empty, see-through picture of this size in window pixels, at the
+    // screen's resolution.
+    virtual void SetSize(int width, int height) = 0;
+    virtual bool Empty() const = 0;
+    // In window pixels.
+    virtual TPoint Size() const = 0;
+    // A surface drawing on the picture; its drawing is finished when the
+    // picture is next used.
+    virtual TCanvasDriver& CanvasDriver() = 0;
+};

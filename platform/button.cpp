@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/button.h"
+
+#include "platform/backend.h"
+#include "platform/control_driver.h"
+#include "platform/event_dispatch.h"
+
+TButton::TButton(TForm* form) : TControl(form, NewButtonDriver(*this)) {}
+
+void TButton::Click() {
+    if (Visible() && Enabled())
+        Dispatch(OnClick, this);
+}

@@ -6,7 +6,7 @@
 #include "support/window_driver.h"
 
 #include "platform/canvas.h"
-#include "platform/qt/native.h"
+#include "platform/qt/canvas_driver.h"
 
 #include <QImage>
 #include <QPainter>
@@ -24,11 +24,11 @@ void ResultPaint(benchmark::State& state) {
     QImage surface(window->size(), QImage::Format_RGB32);
     surface.fill(window->palette().color(QPalette::Window));
     QPainter painter(&surface);
-    TCanvas& canvas = *driver.Form().Canvas();
-    canvas.NativeData().painter = &painter;
+    auto& canvas = static_cast<QtCanvasDriver&>(driver.Form().Canvas()->Driver());
+    canvas.Painter = &painter;
     for (auto _ : state)
         driver.Form().FormPaint(nullptr);
-    canvas.NativeData().painter = nullptr;
+    canvas.Painter = nullptr;
 }
 
 } // namespace

@@ -31,11 +31,13 @@ std::unique_ptr<TApplicationDriver> NewApplicationDriver(TApplication& applicati
 std::unique_ptr<TFormDriver> NewFormDriver(TForm& form);
 // The surface a window is painted on, while its paint event runs.
 std::unique_ptr<TCanvasDriver> NewFormCanvasDriver(TForm& form);
-std::unique_ptr<TLabelDriver> NewLabelDriver(TLabel& label);
-std::unique_ptr<TControlDriver> NewButtonDriver(TButton& button);
-std::unique_ptr<TRadioButtonDriver> NewRadioButtonDriver(TRadioButton& option);
-std::unique_ptr<TProgressBarDriver> NewProgressBarDriver(TProgressBar& bar);
-std::unique_ptr<TControlGroupDriver> NewControlGroupDriver(TControlGroup& group);
+// A control's driver is made before the control's own parts: it may keep
+// the reference for the native control's events, and nothing more yet.
+std::unique_ptr<TLabelDriver> NewLabelDriver(TLabel& label, TForm& form);
+std::unique_ptr<TControlDriver> NewButtonDriver(TButton& button, TForm& form);
+std::unique_ptr<TRadioButtonDriver> NewRadioButtonDriver(TRadioButton& option, TForm& form);
+std::unique_ptr<TProgressBarDriver> NewProgressBarDriver(TProgressBar& bar, TForm& form);
+std::unique_ptr<TControlGroupDriver> NewControlGroupDriver(TControlGroup& group, TForm& form);
 std::unique_ptr<TBitmapDriver> NewBitmapDriver(TBitmap& bitmap);
 
 // A picture built into the program, as the platform stores it; empty (no

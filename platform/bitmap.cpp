@@ -5,6 +5,7 @@
 #include "platform/backend.h"
 #include "platform/bitmap_driver.h"
 #include "platform/canvas.h"
+#include "platform/canvas_driver.h"
 #include "platform/exception.h"
 #include "platform/pixels.h"
 
@@ -57,10 +58,12 @@ int TBitmap::Height() const {
 TCanvas* TBitmap::Canvas() {
     if (const TPixels* picture = loaded_) {
         SetSize(picture->Width, picture->Height);
+        driver_->BeginDrawing();
         canvas_->Driver().DrawPixels({0, 0, picture->Width, picture->Height}, *picture,
                                      {0, 0, picture->Width, picture->Height});
     }
     if (Empty())
         throw Exception("A picture can be drawn on only once it has a size.");
+    driver_->BeginDrawing();
     return canvas_.get();
 }

@@ -22,7 +22,9 @@ public:
     virtual bool Empty() const = 0;
     // In window pixels.
     virtual TPoint Size() const = 0;
-    // A surface drawing on the picture; its drawing is finished when the
-    // picture is next used.
+    // The surface that draws on the picture.
     virtual TCanvasDriver& CanvasDriver() = 0;
+    // Readies the surface to draw; the drawing is finished when the picture
+    // is next used.
+    virtual void BeginDrawing() = 0;
 };

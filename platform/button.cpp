@@ -6,7 +6,7 @@
 #include "platform/control_driver.h"
 #include "platform/event_dispatch.h"
 
-TButton::TButton(TForm* form) : TControl(form, NewButtonDriver(*this)) {}
+TButton::TButton(TForm* form) : TControl(form, NewButtonDriver(*this, *form)) {}
 
 void TButton::Click() {
     if (Visible() && Enabled())

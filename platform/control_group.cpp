@@ -6,11 +6,12 @@
 #include "platform/control.h"
 #include "platform/control_group_driver.h"
 #include "platform/exception.h"
+#include "platform/form.h"
 
 #include <algorithm>
 
 TControlGroup::TControlGroup(TForm* form, std::initializer_list<TControl*> members)
-    : TComponent(form), driver_(NewControlGroupDriver(*this)) {
+    : TComponent(form), driver_(NewControlGroupDriver(*this, *form)) {
     for (const TControl* member : members)
         if (member->Form() != form || member->Group())
             throw Exception(

@@ -104,10 +104,8 @@ TControl* TForm::ActiveControl() const {
     return active == controls_.end() ? nullptr : *active;
 }
 
-void TForm::Paint() {
-    const std::optional<String> failure = RunHandler(OnPaint, this);
-    if (failure)
-        ShowPaintFailure(*failure);
+std::optional<String> TForm::Paint() {
+    return RunHandler(OnPaint, this);
 }
 
 bool TForm::TakeKeyDown(TVirtualKey key, bool shift) {

@@ -8,6 +8,7 @@
 #include "platform/types.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -81,8 +82,9 @@ public:
     const std::vector<TControl*>& TabOrder() const { return tabOrder_; }
 
     // The backend calls these. Paint runs the paint event on the canvas,
-    // which the backend has made ready; a failure is shown once it is over.
-    void Paint();
+    // which the backend has made ready, and returns the message of a failure
+    // for the backend to show (ShowPaintFailure) once the paint is over.
+    std::optional<String> Paint();
     // A key pressed while the window has the keyboard, before the focused
     // control sees it: true when the window took it, by the layer's rules
     // for options and Tab, and the control must not see it.

@@ -8,7 +8,7 @@
 #include "platform/backend.h"
 #include "platform/control_driver.h"
 
-TLabel::TLabel(TForm* form) : TControl(form, NewLabelDriver(*this)) {
+TLabel::TLabel(TForm* form) : TControl(form, NewLabelDriver(*this, *form)) {
     LabelDriver().ShowAlignment(alignment_, wordWrap_);
 }
 

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-TProgressBar::TProgressBar(TForm* form) : TControl(form, NewProgressBarDriver(*this)) {
+TProgressBar::TProgressBar(TForm* form) : TControl(form, NewProgressBarDriver(*this, *form)) {
     ShowProgress();
 }
 

@@ -12,7 +12,7 @@
 #include "platform/event_dispatch.h"
 #include "platform/form.h"
 
-TRadioButton::TRadioButton(TForm* form) : TControl(form, NewRadioButtonDriver(*this)) {}
+TRadioButton::TRadioButton(TForm* form) : TControl(form, NewRadioButtonDriver(*this, *form)) {}
 
 TRadioButtonDriver& TRadioButton::OptionDriver() const {
     return static_cast<TRadioButtonDriver&>(Driver());

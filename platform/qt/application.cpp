@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/application.h"
-
-#include "platform/exception.h"
+#include "platform/application_driver.h"
+#include "platform/backend.h"
 #include "platform/form.h"
-#include "platform/qt/native.h"
 #include "platform/qt/wayland_display.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QStyleHints>
+
+#include <memory>
 
 #include <cerrno>
 #include <cstdio>
@@ -17,8 +19,6 @@
 #include <string>
 
 namespace {
-
-TApplication theApplication;
 
 bool HasDisplay() {
     for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -67,64 +67,61 @@ void StartupMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 int argumentCount = 1;
 char* arguments[] = {program_invocation_short_name, nullptr};
 
-} // namespace
-
-TApplication* const Application = &theApplication;
-
-TApplication::TApplication() : TComponent(nullptr), native_(std::make_unique<Native>()) {}
-
-TApplication::~TApplication() {
+class ApplicationDriver : public TApplicationDriver {
+public:
     // Qt cannot be torn down once main has returned, so whatever Run did not
     // free is left to the ending process.
-    if (native_->desktop) {
-        AbandonComponents();
-        (void)native_->desktop.release();
-    }
-}
+    ~ApplicationDriver() override { (void)desktop_.release(); }
 
-bool TApplication::Initialize() {
-    if (QCoreApplication::instance())
+    bool Connect() override {
+        if (QCoreApplication::instance())
+            return true;
+        if (!HasDisplay()) {
+            std::fprintf(stderr,
+                         "%s needs a graphical display: DISPLAY and WAYLAND_DISPLAY are not set.\n",
+                         program_invocation_short_name);
+            return false;
+        }
+        if (const std::optional<std::string> problem = UnreachableWaylandDisplay()) {
+            std::fprintf(stderr,
+                         "%s cannot open its window: %s (QT_QPA_PLATFORM %s, DISPLAY %s)\n",
+                         program_invocation_short_name, problem->c_str(),
+                         Setting("QT_QPA_PLATFORM"), Setting("DISPLAY"));
+            return false;
+        }
+        otherMessages = qInstallMessageHandler(StartupMessage);
+        desktop_ = std::make_unique<QApplication>(argumentCount, arguments);
+        qInstallMessageHandler(otherMessages);
         return true;
-    if (!HasDisplay()) {
-        std::fprintf(stderr,
-                     "%s needs a graphical display: DISPLAY and WAYLAND_DISPLAY are not set.\n",
-                     program_invocation_short_name);
-        return false;
     }
-    if (const std::optional<std::string> problem = UnreachableWaylandDisplay()) {
-        std::fprintf(stderr, "%s cannot open its window: %s (QT_QPA_PLATFORM %s, DISPLAY %s)\n",
-                     program_invocation_short_name, problem->c_str(), Setting("QT_QPA_PLATFORM"),
-                     Setting("DISPLAY"));
-        return false;
+
+    void ShowTitle(const String& title) override {
+        if (!title.empty())
+            QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
     }
-    otherMessages = qInstallMessageHandler(StartupMessage);
-    native_->desktop = std::make_unique<QApplication>(argumentCount, arguments);
-    qInstallMessageHandler(otherMessages);
-    SetTitle(title_);
-    return true;
-}
 
-void TApplication::SetTitle(const String& title) {
-    title_ = title;
-    if (QCoreApplication::instance() && !title_.empty())
-        QGuiApplication::setApplicationDisplayName(QString::fromStdString(title_));
-}
+    void RunLoop(TForm&) override { QApplication::exec(); }
+    void Disconnect() override { desktop_.reset(); }
+    void ProcessMessages() override { QCoreApplication::processEvents(); }
 
-void TApplication::Run() {
-    if (!mainForm_ || !QCoreApplication::instance())
-        return;
-    mainForm_->Show();
-    QApplication::exec();
-    mainForm_ = nullptr;
-    DestroyComponents();
-    native_->desktop.reset();
-}
+    void ShowErrorBox(const String& title, const String& message) override {
+        QMessageBox::critical(QApplication::activeWindow(), QString::fromStdString(title),
+                              QString::fromStdString(message));
+    }
 
-void TApplication::ProcessMessages() {
-    QCoreApplication::processEvents();
-}
+    int DoubleClickMilliseconds() const override {
+        // No key reaches a program that has no desktop yet.
+        return qGuiApp ? QGuiApplication::styleHints()->mouseDoubleClickInterval() : 0;
+    }
 
-void TApplication::ShowException(const Exception& error) {
-    QMessageBox::critical(QApplication::activeWindow(), QString::fromStdString(title_),
-                          QString::fromStdString(error.Message()));
+    bool FreesAtExit() const override { return !desktop_; }
+
+private:
+    std::unique_ptr<QApplication> desktop_;
+};
+
+} // namespace
+
+std::unique_ptr<TApplicationDriver> NewApplicationDriver(TApplication&) {
+    return std::make_unique<ApplicationDriver>();
 }

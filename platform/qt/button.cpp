@@ -1,29 +1,29 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/backend.h"
 #include "platform/button.h"
-
-#include "platform/event_dispatch.h"
 #include "platform/qt/native.h"
 
 #include <QPushButton>
 
 namespace {
-QPushButton* AsButton(const TControl& control) {
-    return static_cast<QPushButton*>(NativeWidget(control));
-}
+
+class ButtonDriver : public QtControlDriver<TControlDriver> {
+public:
+    ButtonDriver(TButton& button, TForm& form) : QtControlDriver(form, new QPushButton) {
+        // Outside dialogs Qt presses a focused button on Space only; Enter should too.
+        Button()->setAutoDefault(true);
+        QObject::connect(Button(), &QPushButton::clicked, [&button] { button.Click(); });
+    }
+
+    void ShowText(const String& text) override { Button()->setText(QString::fromStdString(text)); }
+
+private:
+    QPushButton* Button() const { return static_cast<QPushButton*>(Widget()); }
+};
+
 } // namespace
 
-TButton::TButton(TForm* form) : TControl(form, std::make_unique<Native>(new QPushButton)) {
-    QPushButton* button = AsButton(*this);
-    // Outside dialogs Qt presses a focused button on Space only; Enter should too.
-    button->setAutoDefault(true);
-    QObject::connect(button, &QPushButton::clicked, [this] { Dispatch(OnClick, this); });
-}
-
-String TButton::Caption() const {
-    return AsButton(*this)->text().toStdString();
-}
-
-void TButton::SetCaption(const String& caption) {
-    AsButton(*this)->setText(QString::fromStdString(caption));
+std::unique_ptr<TControlDriver> NewButtonDriver(TButton& button, TForm& form) {
+    return std::make_unique<ButtonDriver>(button, form);
 }

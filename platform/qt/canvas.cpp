@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/canvas.h"
+#include "platform/qt/canvas_driver.h"
 
-#include "platform/arc_sweep.h"
-#include "platform/bitmap.h"
+#include "platform/backend.h"
+#include "platform/canvas.h"
 #include "platform/exception.h"
+#include "platform/form.h"
+#include "platform/pixels.h"
+#include "platform/qt/bitmap_driver.h"
 #include "platform/qt/native.h"
 
 #include <QBackingStore>
@@ -42,25 +45,41 @@ QString ToQString(const String& text) {
     return QString::fromStdString(text);
 }
 
-QPainter& Painter(const TCanvas& canvas) {
-    QPainter* painter = canvas.NativeData().painter;
+QPainter& PainterOf(QPainter* painter) {
     if (!painter)
         throw Exception("The window can be drawn on only while it paints.");
     return *painter;
 }
 
+QRectF OutlineRect(const TRect& box) {
+    return OutlineRect(box.Left, box.Top, box.Right, box.Bottom);
+}
+
+// The pixels as a Qt picture, which Qt draws fast as 32-bit pixels.
+QImage ImageOf(const TPixels& pixels) {
+    QImage image(pixels.Width, pixels.Height, QImage::Format_RGB32);
+    // A picture has few colours; each is looked up once.
+    TColor last = pixels.Empty() ? 0 : pixels.At(0, 0);
+    QRgb lastRgb = NativeColor(last).rgb();
+    for (int y = 0; y < pixels.Height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < pixels.Width; ++x) {
+            if (const TColor color = pixels.At(x, y); color != last) {
+                last = color;
+                lastRgb = NativeColor(color).rgb();
+            }
+            line[x] = lastRgb;
+        }
+    }
+    return image;
+}
+
 } // namespace
 
-TCanvas::TCanvas() : native_(std::make_unique<Native>()) {}
-TCanvas::~TCanvas() = default;
-
-void TCanvas::Arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
-                  int endY) {
-    QPainter& painter = Painter(*this);
-    const ArcSweep arc = ArcBetweenRays(left, top, right, bottom, startX, startY, endX, endY);
-
-    const QRectF rect = OutlineRect(left, top, right, bottom);
-    painter.setPen(NativePen(Pen));
+void QtCanvasDriver::Arc(const TRect& box, const ArcSweep& arc, const TPen& pen) {
+    QPainter& painter = PainterOf(Painter);
+    const QRectF rect = OutlineRect(box);
+    painter.setPen(NativePen(pen));
     painter.setBrush(Qt::NoBrush);
     // The whole ellipse is drawn as Ellipse draws its outline, on the very
     // same pixels: Qt's path for it is lopsided and strays past the box.
@@ -74,67 +93,42 @@ void TCanvas::Arc(int left, int top, int right, int bottom, int startX, int star
     painter.drawPath(path);
 }
 
-void TCanvas::Ellipse(int left, int top, int right, int bottom) {
-    QPainter& painter = Painter(*this);
-    painter.setPen(NativePen(Pen));
-    painter.setBrush(NativeColor(Brush.Color));
-    painter.drawEllipse(OutlineRect(left, top, right, bottom));
+void QtCanvasDriver::Ellipse(const TRect& box, const TPen& pen, TColor brush) {
+    QPainter& painter = PainterOf(Painter);
+    painter.setPen(NativePen(pen));
+    painter.setBrush(NativeColor(brush));
+    painter.drawEllipse(OutlineRect(box));
 }
 
-void TCanvas::TextOut(int x, int y, const String& text) {
-    QPainter& painter = Painter(*this);
+void QtCanvasDriver::TextOut(int x, int y, const String& text, TColor fontColor, TColor brush) {
+    QPainter& painter = PainterOf(Painter);
     const QString string = ToQString(text);
-    const QFontMetrics metrics(native_->font);
+    const QFontMetrics metrics(Font);
     painter.fillRect(QRect(x, y, metrics.horizontalAdvance(string), metrics.height()),
-                     NativeColor(Brush.Color));
-    painter.setFont(native_->font);
-    painter.setPen(NativeColor(Font.Color));
+                     NativeColor(brush));
+    painter.setFont(Font);
+    painter.setPen(NativeColor(fontColor));
     painter.drawText(x, y + metrics.ascent(), string);
 }
 
-int TCanvas::TextWidth(const String& text) const {
-    return QFontMetrics(native_->font).horizontalAdvance(ToQString(text));
+TPoint QtCanvasDriver::TextSize(const String& text) const {
+    const QFontMetrics metrics(Font);
+    return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
 }
 
-int TCanvas::TextHeight(const String&) const {
-    return QFontMetrics(native_->font).height();
+void QtCanvasDriver::DrawPixels(const TRect& destination, const TPixels& pixels,
+                                const TRect& source) {
+    PainterOf(Painter).drawImage(
+        QRect(destination.Left, destination.Top, destination.Width(), destination.Height()),
+        ImageOf(pixels), QRect(source.Left, source.Top, source.Width(), source.Height()));
 }
 
-void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
-    Painter(*this).drawImage(QPoint(x, y), NativeImage(bitmap));
+void QtCanvasDriver::DrawBitmap(int x, int y, const TBitmapDriver& picture) {
+    PainterOf(Painter).drawImage(QPoint(x, y), static_cast<const QtBitmapDriver&>(picture).Image());
 }
 
-void TCanvas::BrushCopy(const TRect& destination, const TBitmap& bitmap, const TRect& source,
-                        TColor keyColor) {
-    QPainter& painter = Painter(*this);
-    const QRect target(destination.Left, destination.Top, destination.Width(),
-                       destination.Height());
-    const QRect part(source.Left, source.Top, source.Width(), source.Height());
-    const QRgb key = NativeColor(keyColor).rgb();
-    const QRgb brush = NativeColor(Brush.Color).rgb();
-    QImage image = NativeImage(bitmap);
-    // Qt draws 32-bit pixels far faster than 1-bit ones, which it hands to
-    // other threads; a 1-bit picture changes colour in its table before.
-    if (image.colorCount() > 0) {
-        QList<QRgb> colors = image.colorTable();
-        std::replace(colors.begin(), colors.end(), key, brush);
-        image.setColorTable(colors);
-        image.convertTo(QImage::Format_RGB32);
-    } else {
-        image.convertTo(QImage::Format_RGB32);
-        const QRect inside = part & image.rect();
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = inside.left(); x <= inside.right(); ++x)
-                if (line[x] == key)
-                    line[x] = brush;
-        }
-    }
-    painter.drawImage(target, image, part);
-}
-
-TColor TCanvas::Pixel(int x, int y) const {
-    QPainter& painter = Painter(*this);
+TColor QtCanvasDriver::Pixel(int x, int y) const {
+    QPainter& painter = PainterOf(Painter);
     const QImage* image = dynamic_cast<const QImage*>(painter.device());
     QPoint place(x, y);
     // A window is painted into its top-level window's backing store, which
@@ -151,4 +145,8 @@ TColor TCanvas::Pixel(int x, int y) const {
     const QColor color = image->pixelColor(static_cast<int>(place.x() * pixelRatio),
                                            static_cast<int>(place.y() * pixelRatio));
     return RgbColor(color.red(), color.green(), color.blue());
+}
+
+std::unique_ptr<TCanvasDriver> NewFormCanvasDriver(TForm&) {
+    return std::make_unique<QtCanvasDriver>();
 }

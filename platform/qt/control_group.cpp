@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/control_group.h"
+#include "platform/qt/control_group_widget.h"
 
-#include "platform/control.h"
-#include "platform/exception.h"
+#include "platform/backend.h"
+#include "platform/control_group_driver.h"
 #include "platform/form.h"
 #include "platform/qt/accessible_roles.h"
-#include "platform/qt/control_group_widget.h"
 #include "platform/qt/form_widget.h"
 #include "platform/qt/native.h"
 
@@ -21,18 +20,6 @@ ControlGroupWidget::ControlGroupWidget(QWidget* form) : QWidget(form) {
     form->installEventFilter(this);
 }
 
-ControlGroupWidget::~ControlGroupWidget() {
-    // The controls belong to their TControls, which free them; they go back
-    // to the window rather than down with the group.
-    for (const QPointer<QWidget>& member : members_)
-        if (member) {
-            member->removeEventFilter(this);
-            const bool hidden = member->isHidden();
-            member->setParent(parentWidget());
-            member->setVisible(!hidden);
-        }
-}
-
 void ControlGroupWidget::Add(QWidget* member) {
     // A new parent hides a widget; the control keeps what it had.
     const bool hidden = member->isHidden();
@@ -40,46 +27,50 @@ void ControlGroupWidget::Add(QWidget* member) {
     member->setParent(this);
     member->setGeometry(place);
     member->setVisible(!hidden);
-    member->installEventFilter(this);
-    members_.emplace_back(member);
-    ShowIfAnyMemberIs();
+}
+
+// The control goes back to the window rather than down with the group.
+void ControlGroupWidget::Remove(QWidget* member) {
+    if (!member || member->parentWidget() != this)
+        return;
+    const bool hidden = member->isHidden();
+    member->setParent(parentWidget());
+    member->setVisible(!hidden);
 }
 
 bool ControlGroupWidget::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
-    else if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
-        ShowIfAnyMemberIs();
     return QWidget::eventFilter(watched, event);
 }
 
-void ControlGroupWidget::ShowIfAnyMemberIs() {
-    bool anyShown = false;
-    for (const QPointer<QWidget>& member : members_)
-        anyShown = anyShown || (member && !member->isHidden());
-    if (anyShown == isHidden())
-        setVisible(anyShown);
-}
+namespace {
 
-TControlGroup::TControlGroup(TForm* form, std::initializer_list<TControl*> members)
-    : TComponent(form), native_(std::make_unique<Native>()) {
-    for (const TControl* member : members)
-        if (NativeWidget(*member)->parentWidget() != NativeForm(*form))
-            throw Exception(
-                "A group takes only controls of its own window that are in no other group.");
-    native_->widget = new ControlGroupWidget(NativeForm(*form));
-    for (const TControl* member : members)
-        native_->widget->Add(NativeWidget(*member));
-}
+class ControlGroupDriver : public TControlGroupDriver {
+public:
+    explicit ControlGroupDriver(TForm& form) : widget_(new ControlGroupWidget(NativeForm(form))) {}
+    ~ControlGroupDriver() override { delete widget_; }
 
-TControlGroup::~TControlGroup() {
-    delete native_->widget;
-}
+    void Add(TControlDriver& member) override { widget_->Add(WidgetOf(member)); }
+    void Remove(TControlDriver& member) override { widget_->Remove(WidgetOf(member)); }
+    void ShowVisible(bool visible) override { widget_->setVisible(visible); }
+    void ShowAccessibleName(const String& name) override {
+        widget_->setAccessibleName(QString::fromStdString(name));
+    }
+    void ShowAccessibleDescription(const String& description) override {
+        widget_->setAccessibleDescription(QString::fromStdString(description));
+    }
 
-void TControlGroup::SetAccessibleName(const String& name) {
-    native_->widget->setAccessibleName(QString::fromStdString(name));
-}
+private:
+    static QWidget* WidgetOf(TControlDriver& member) {
+        return dynamic_cast<QtWidget&>(member).Widget();
+    }
 
-void TControlGroup::SetAccessibleDescription(const String& description) {
-    native_->widget->setAccessibleDescription(QString::fromStdString(description));
+    QPointer<ControlGroupWidget> widget_;
+};
+
+} // namespace
+
+std::unique_ptr<TControlGroupDriver> NewControlGroupDriver(TControlGroup&, TForm& form) {
+    return std::make_unique<ControlGroupDriver>(form);
 }

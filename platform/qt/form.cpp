@@ -1,147 +1,135 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/form.h"
-
+#include "platform/backend.h"
 #include "platform/canvas.h"
 #include "platform/control.h"
 #include "platform/exception.h"
-#include "platform/font_family.h"
+#include "platform/form_driver.h"
+#include "platform/qt/canvas_driver.h"
 #include "platform/qt/form_widget.h"
 #include "platform/qt/native.h"
 #include "platform/qt/x11_frame.h"
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 
-#include <algorithm>
 #include <cstdlib>
 
-TForm::TForm(TComponent* owner)
-    : TComponent(owner), native_(std::make_unique<Native>()), canvas_(std::make_unique<TCanvas>()) {
-    native_->widget = new FormWidget(*this);
-    SetColor(color_);
-}
+namespace {
 
-TForm::~TForm() {
-    // The controls go first, each with its widget, then the window's widget.
-    DestroyComponents();
-    delete native_->widget;
-}
-
-String TForm::Caption() const {
-    return native_->widget->windowTitle().toStdString();
-}
-void TForm::SetCaption(const String& caption) {
-    native_->widget->setWindowTitle(QString::fromStdString(caption));
-}
-
-int TForm::ClientWidth() const {
-    return native_->widget->width();
-}
-int TForm::ClientHeight() const {
-    return native_->widget->height();
-}
-void TForm::SetClientSize(int width, int height) {
-    native_->widget->SetClientSize(QSize(width, height));
-}
-
-void TForm::SetDesignedPlace(int left, int top) {
-    native_->widget->move(left, top);
-}
-void TForm::SetPosition(TPosition position) {
-    position_ = position;
-}
-
-void TForm::SetBorderStyle(TFormBorderStyle style) {
-    native_->widget->KeepClientSize(style == bsSingle);
-}
-
-void TForm::SetColor(TColor color) {
-    color_ = color;
-    QPalette palette = native_->widget->palette();
-    palette.setColor(QPalette::Window, NativeColor(color));
-    native_->widget->setPalette(palette);
-}
-
-void TForm::SetFont(std::span<const char* const> families, int height, const String& sample,
-                    int sampleWidth) {
-    const char* family = FirstInstalledFamily(families, [](const char* candidate) {
-        return QFontDatabase::hasFamily(QString::fromUtf8(candidate));
-    });
+QFont FontOf(const char* family, int height) {
     QFont font = family ? QFont(QString::fromUtf8(family))
                         : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    const QString sampleText = QString::fromStdString(sample);
-    font.setPixelSize(
-        std::abs(FittingFontHeight(height, sampleWidth, [&font, &sampleText](int size) {
-            font.setPixelSize(std::abs(size));
-            return QFontMetrics(font).horizontalAdvance(sampleText);
-        })));
-    native_->widget->setFont(font);
+    font.setPixelSize(std::abs(height));
+    return font;
+}
+
+class FormDriver : public TFormDriver {
+public:
+    explicit FormDriver(TForm& form) : form_(form), widget_(new FormWidget(form)) {}
+    // The controls have gone with their widgets before the window's goes.
+    ~FormDriver() override { delete widget_; }
+
+    FormWidget* Widget() const { return widget_; }
+
+    void ShowCaption(const String& caption) override {
+        widget_->setWindowTitle(QString::fromStdString(caption));
+    }
+    TPoint ClientSize() const override { return {widget_->width(), widget_->height()}; }
+    void SetClientSize(int width, int height) override {
+        widget_->SetClientSize(QSize(width, height));
+    }
+    void SetDesignedPlace(int left, int top) override { widget_->move(left, top); }
+    void SetBorderStyle(TFormBorderStyle style) override {
+        widget_->KeepClientSize(style == bsSingle);
+    }
+    void ShowColor(TColor color) override {
+        QPalette palette = widget_->palette();
+        palette.setColor(QPalette::Window, NativeColor(color));
+        widget_->setPalette(palette);
+    }
+
+    bool HasFontFamily(const char* family) const override {
+        return QFontDatabase::hasFamily(QString::fromUtf8(family));
+    }
+    int TextWidthInFont(const char* family, int height, const String& text) const override {
+        return QFontMetrics(FontOf(family, height)).horizontalAdvance(QString::fromStdString(text));
+    }
     // Lines and fills stay aliased (QPainter's default); text keeps the font's
     // smoothing, as the stand-in font is hard to read without it at this size.
-    canvas_->NativeData().font = font;
-}
-
-void TForm::SetIcon(const String& resourceName) {
-    const QImage icon(QStringLiteral(":/icons/") + QString::fromStdString(resourceName));
-    if (icon.isNull())
-        throw Exception("The icon \"" + resourceName + "\" is not built into the program.");
-    native_->widget->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
-}
-
-void TForm::SetAccessibleDescription(const String& description) {
-    native_->widget->setAccessibleDescription(QString::fromStdString(description));
-}
-
-void TForm::Show() {
-    FormWidget& window = *native_->widget;
-    if (window.KeepsClientSize())
-        X11OfferBorder(window, X11Border::FixedSize);
-    if (position_ == poDesktopCenter)
-        window.PlaceCentred(X11FrameExtents(window));
-    window.show();
-    window.FocusFirstControl();
-    if (window.KeepsClientSize())
-        window.KeepMaximiseWithFixedBorder();
-}
-
-void TForm::Repaint() {
-    native_->widget->repaint();
-}
-
-TControl* TForm::ActiveControl() const {
-    // The window's own focus, whether the window is active or not.
-    const QWidget* focus = native_->widget->focusWidget();
-    const auto active =
-        std::find_if(controls_.begin(), controls_.end(), [focus](TControl* control) {
-            return focus && NativeWidget(*control) == focus;
-        });
-    return active == controls_.end() ? nullptr : *active;
-}
-
-void TForm::ControlAdded(TControl&) {}
-
-void TForm::ApplyTabOrder(const std::vector<TControl*>& order) {
-    // Qt chains only the stops; the others keep out of Tab by their focus
-    // policy, and still take the focus by a click or from the program.
-    const TControl* previous = nullptr;
-    for (const TControl* control : order) {
-        QWidget* widget = NativeWidget(*control);
-        const Qt::FocusPolicy policy = widget->focusPolicy();
-        if (control->TabOrder() < 0) {
-            widget->setFocusPolicy(Qt::FocusPolicy(policy & ~Qt::TabFocus));
-            continue;
-        }
-        if (policy & Qt::ClickFocus)
-            widget->setFocusPolicy(Qt::FocusPolicy(policy | Qt::TabFocus));
-        if (previous)
-            QWidget::setTabOrder(NativeWidget(*previous), widget);
-        previous = control;
+    void UseFont(const char* family, int height) override {
+        const QFont font = FontOf(family, height);
+        widget_->setFont(font);
+        static_cast<QtCanvasDriver&>(form_.Canvas()->Driver()).Font = font;
     }
+
+    void ShowIcon(const String& resourceName) override {
+        const QImage icon(QStringLiteral(":/icons/") + QString::fromStdString(resourceName));
+        if (icon.isNull())
+            throw Exception("The icon \"" + resourceName + "\" is not built into the program.");
+        widget_->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    }
+    void ShowAccessibleDescription(const String& description) override {
+        widget_->setAccessibleDescription(QString::fromStdString(description));
+    }
+
+    void Show(TPosition position) override {
+        FormWidget& window = *widget_;
+        if (window.KeepsClientSize())
+            X11OfferBorder(window, X11Border::FixedSize);
+        if (position == poDesktopCenter)
+            window.PlaceCentred(X11FrameExtents(window));
+        window.show();
+        if (window.KeepsClientSize())
+            window.KeepMaximiseWithFixedBorder();
+    }
+    void Repaint() override { widget_->repaint(); }
+
+    void FocusWindow() override {
+        if (QWidget* focus = widget_->focusWidget())
+            focus->clearFocus();
+        widget_->setFocus(Qt::OtherFocusReason);
+    }
+    void ControlAdded(TControl&) override {}
+
+    // Qt chains only the stops, for its own keyboard handling and for
+    // assistive technology; the others keep out of Tab by their focus policy,
+    // and still take the focus by a click or from the program.
+    void ApplyTabOrder(const std::vector<TControl*>& order) override {
+        const TControl* previous = nullptr;
+        for (const TControl* control : order) {
+            QWidget* widget = NativeWidget(*control);
+            const Qt::FocusPolicy policy = widget->focusPolicy();
+            if (control->TabOrder() < 0) {
+                widget->setFocusPolicy(Qt::FocusPolicy(policy & ~Qt::TabFocus));
+                continue;
+            }
+            if (policy & Qt::ClickFocus)
+                widget->setFocusPolicy(Qt::FocusPolicy(policy | Qt::TabFocus));
+            if (previous)
+                QWidget::setTabOrder(NativeWidget(*previous), widget);
+            previous = control;
+        }
+    }
+
+private:
+    TForm& form_;
+    FormWidget* widget_;
+};
+
+} // namespace
+
+std::unique_ptr<TFormDriver> NewFormDriver(TForm& form) {
+    return std::make_unique<FormDriver>(form);
+}
+
+FormWidget* NativeForm(const TForm& form) {
+    return static_cast<const FormDriver&>(form.Driver()).Widget();
 }
 
 QColor NativeColor(TColor color) {

@@ -4,6 +4,7 @@
 
 #include "platform/qt/accessible_roles.h"
 #include "platform/qt/announcer_widget.h"
+#include "platform/qt/canvas_driver.h"
 
 #include "platform/application.h"
 #include "platform/canvas.h"
@@ -110,10 +111,10 @@ void FormWidget::CentreInChangedFrame(int checksLeft) {
 void FormWidget::paintEvent(QPaintEvent*) {
     // Qt has filled the background with the window colour already.
     QPainter painter(this);
-    TCanvas& canvas = *form_.Canvas();
-    canvas.NativeData().painter = &painter;
-    const std::optional<String> failure = RunHandler(form_.OnPaint, &form_);
-    canvas.NativeData().painter = nullptr;
+    QtCanvasDriver& canvas = static_cast<QtCanvasDriver&>(form_.Canvas()->Driver());
+    canvas.Painter = &painter;
+    const std::optional<String> failure = form_.Paint();
+    canvas.Painter = nullptr;
     painter.end();
     // An error box opened inside a paint event would paint over itself, so it waits.
     if (failure)
@@ -124,47 +125,8 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
     // Only one whole character typed; keys that move focus or press buttons
     // stay Qt's.
     const QList<uint> typed = event->text().toUcs4();
-    if (!form_.OnKeyPress || typed.size() != 1 || !IsTypedCharacter(typed.front())) {
+    if (typed.size() != 1 || !form_.TakeCharacter(typed.front()))
         QWidget::keyPressEvent(event);
-        return;
-    }
-    char32_t key = typed.front();
-    Dispatch([this, &key](TObject* sender) { form_.OnKeyPress(sender, key); }, &form_);
-    if (key != U'\0')
-        QWidget::keyPressEvent(event);
-}
-
-// Qt moves the focus off a hidden control, and onto the first control at all,
-// only in the active window. Without a window manager nothing activates the
-// window, yet the keys under the pointer reach it and go to the control its
-// focus is on: a hidden button there would still be pressed.
-void FormWidget::MoveFocusOffHidden(QWidget* control) {
-    if (focusWidget() != control && !control->isAncestorOf(focusWidget()))
-        return;
-    if (QWidget* next = NextFocusStop(control)) {
-        next->setFocus(Qt::TabFocusReason);
-        return;
-    }
-    control->clearFocus();
-    setFocus(Qt::OtherFocusReason);
-}
-
-void FormWidget::FocusFirstControl() {
-    if (focusWidget())
-        return;
-    if (QWidget* first = NextFocusStop(this))
-        first->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-QWidget* FormWidget::NextFocusStop(QWidget* from) {
-    for (QWidget* next = from->nextInFocusChain(); next && next != from;
-         next = next->nextInFocusChain()) {
-        if (next == this)
-            continue;
-        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(this) && next->isEnabled())
-            return next;
-    }
-    return nullptr;
 }
 
 void FormWidget::Announce(const QString& text) {
@@ -178,13 +140,13 @@ bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
     // it is told once, as it reaches the focused widget of this window. The
     // window's own focus counts, active or not: keys reach an inactive
     // window where nothing activates it.
-    if (event->type() == QEvent::KeyPress && form_.OnKeyDown) {
+    if (event->type() == QEvent::KeyPress) {
         const QWidget* focus = focusWidget();
         const bool reachesThisWindow = focus ? watched == focus : watched == this;
-        if (reachesThisWindow) {
-            const TVirtualKey key = VirtualKey(*static_cast<QKeyEvent*>(event));
-            Dispatch([this, key](TObject* sender) { form_.OnKeyDown(sender, key); }, &form_);
-        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (reachesThisWindow &&
+            form_.TakeKeyDown(VirtualKey(*key), (key->modifiers() & Qt::ShiftModifier) != 0))
+            return true;
     }
     return QWidget::eventFilter(watched, event);
 }

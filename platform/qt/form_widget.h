@@ -32,13 +32,6 @@ public:
     // window is centred again in the frame of the new border.
     void KeepMaximiseWithFixedBorder();
 
-    // The focus of the window, active or not, leaves a control that was just
-    // hidden for the next that can take it, or else for the window itself.
-    void MoveFocusOffHidden(QWidget* control);
-    // Gives the focus to the first control that can take it, unless one has
-    // it already: where Qt puts it as the window is activated.
-    void FocusFirstControl();
-
     // Has a screen reader read the text out now, with nothing shown.
     void Announce(const QString& text);
 
@@ -50,9 +43,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The control after the given one in the focus chain that can take the
-    // focus, or null.
-    QWidget* NextFocusStop(QWidget* from);
     void RestoreClientSize();
     void CentreInChangedFrame(int checksLeft);
 

@@ -1,85 +1,71 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The Qt objects behind the layer's classes. For the Qt backend itself and for
-// its tests; the program never includes it.
+// The Qt widgets and painters behind the layer's drivers. For the Qt backend
+// itself and for its tests; the program never includes it.
 
-#include "platform/application.h"
 #include "platform/bitmap.h"
-#include "platform/canvas.h"
 #include "platform/control.h"
+#include "platform/control_driver.h"
 #include "platform/form.h"
+#include "platform/types.h"
 
 #include <QColor>
-#include <QElapsedTimer>
-#include <QFont>
 #include <QImage>
-#include <QPainter>
 #include <QPointer>
 #include <QWidget>
 
-#include <memory>
-
-class QApplication;
-class QKeyEvent;
 class FormWidget;
+class QKeyEvent;
+class QPainter;
 
-class TApplication::Native {
+// A control's widget. The driver deletes it; the window's widget, as its Qt
+// parent, would delete it too if it went first: the pointer then turns null,
+// and nothing is deleted twice whichever goes first.
+class QtWidget {
 public:
-    std::unique_ptr<QApplication> desktop;
+    explicit QtWidget(QWidget* widget) : widget_(widget) {}
+    virtual ~QtWidget() { delete widget_; }
+    QtWidget(const QtWidget&) = delete;
+    QtWidget& operator=(const QtWidget&) = delete;
+
+    QWidget* Widget() const { return widget_; }
+
+private:
+    const QPointer<QWidget> widget_;
 };
 
-// The control owns its widget; the window's widget is the widget's Qt parent,
-// and the window frees its controls before its widget, so Qt never frees a
-// widget that a control still holds.
-class TControl::Native {
+// What every control's widget does alike; Interface is the layer's driver of
+// the control's kind.
+template <class Interface> class QtControlDriver : public Interface, public QtWidget {
 public:
-    explicit Native(QWidget* control) : widget(control) {}
-    ~Native();
-    Native(const Native&) = delete;
-    Native& operator=(const Native&) = delete;
+    QtControlDriver(TForm& form, QWidget* widget);
 
-    // The control deletes its widget. The window's widget, as the widget's Qt
-    // parent, would delete it too if it went first; the pointer then turns
-    // null, and nothing is deleted twice whichever goes first.
-    const QPointer<QWidget> widget;
-    // Started each time the program gives the control the focus.
-    QElapsedTimer focusedByProgram;
-};
-
-class TForm::Native {
-public:
-    FormWidget* widget = nullptr;
-};
-
-class TCanvas::Native {
-public:
-    // Set while the window or the picture is drawn on, cleared afterwards.
-    QPainter* painter = nullptr;
-    QFont font;
-};
-
-class TBitmap::Native {
-public:
-    // Ends the drawing on the picture, so that its pixels are complete.
-    void EndDrawing() {
-        if (!painter)
-            return;
-        canvas->painter = nullptr;
-        painter.reset();
+    void ShowVisible(bool visible) override { Widget()->setVisible(visible); }
+    void ShowEnabled(bool enabled) override { Widget()->setEnabled(enabled); }
+    void Place(const TRect& box) override {
+        Widget()->setGeometry(box.Left, box.Top, box.Width(), box.Height());
     }
-
-    QImage image;
-    std::unique_ptr<QPainter> painter;
-    TCanvas::Native* canvas = nullptr;
+    TRect PlacedBox() const override {
+        const QRect box = Widget()->geometry();
+        return {box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
+    }
+    // The window's own focus, whether the window is active or not.
+    bool Focused() const override { return Widget()->window()->focusWidget() == Widget(); }
+    void TakeFocus() override { Widget()->setFocus(Qt::OtherFocusReason); }
+    void ShowAccessibleName(const String& name) override {
+        Widget()->setAccessibleName(QString::fromStdString(name));
+    }
+    void ShowAccessibleDescription(const String& description) override {
+        Widget()->setAccessibleDescription(QString::fromStdString(description));
+    }
+    void AnnounceDescription(const String& description) override;
 };
 
 inline QWidget* NativeWidget(const TControl& control) {
-    return control.NativeData().widget;
+    return dynamic_cast<const QtWidget&>(control.Driver()).Widget();
 }
-inline FormWidget* NativeForm(const TForm& form) {
-    return form.NativeData().widget;
-}
+FormWidget* NativeForm(const TForm& form);
 
 // An RGB colour as it is, a system colour from the application's palette.
 QColor NativeColor(TColor color);

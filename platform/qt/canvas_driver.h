@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A drawing surface on Qt: a QPainter, set while the window or the picture
+// is drawn on, and the window's font.
+
+#include "platform/canvas_driver.h"
+
+#include <QFont>
+
+class QPainter;
+
+class QtCanvasDriver : public TCanvasDriver {
+public:
+    void Arc(const TRect& box, const ArcSweep& sweep, const TPen& pen) override;
+    void Ellipse(const TRect& box, const TPen& pen, TColor brush) override;
+    void TextOut(int x, int y, const String& text, TColor font, TColor brush) override;
+    TPoint TextSize(const String& text) const override;
+    void DrawPixels(const TRect& destination, const TPixels& pixels, const TRect& source) override;
+    void DrawBitmap(int x, int y, const TBitmapDriver& picture) override;
+    TColor Pixel(int x, int y) const override;
+
+    QPainter* Painter = nullptr;
+    QFont Font;
+};

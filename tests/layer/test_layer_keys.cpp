@@ -9,11 +9,14 @@
 #include "layer/key_input.h"
 
 #include "platform/application.h"
+#include "platform/application_driver.h"
 #include "platform/button.h"
 #include "platform/form.h"
+#include "platform/form_driver.h"
 #include "platform/radio_button.h"
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -145,6 +148,85 @@ void DisablingTheFocusedControlPassesTheFocusToNoControl() {
     CHECK(window.FocusedPlace() == 4);
 }
 
+// Hiding the focused control leaves the focus with the window too, alike on
+// every platform, whatever the platform would do on its own.
+void HidingTheFocusedControlPassesTheFocusToNoControl() {
+    const char* const hidden[] = {"the button", "an option"};
+    for (const char* what : hidden) {
+        OptionWindow window;
+        TControl* control = what == hidden[0] ? static_cast<TControl*>(window.button)
+                                              : static_cast<TControl*>(window.options[2]);
+        control->SetFocus();
+        CHECK(window.form.ActiveControl() == control);
+        control->SetVisible(false);
+        CHECK_SAYS(window.form.ActiveControl() == nullptr,
+                   std::string("hiding ") + what + " passed the focus to another control");
+        window.options[4]->SetFocus();
+        CHECK_SAYS(window.FocusedPlace() == 4,
+                   std::string("after hiding ") + what + " the program could not place the focus");
+    }
+}
+
+// Tab leaves the options for the next stop; coming back into them it lands
+// on the checked one. On a page, Tab past the last stop goes on to the browser.
+void TabNeverMovesWithinTheOptions() {
+    OptionWindow window;
+    const bool leavesAtEnds = window.form.Driver().TabLeavesAtEnds();
+    window.options[2]->SetChecked(true);
+    window.options[4]->SetFocus();
+    PressKey(window.form, vkTab);
+    CHECK_SAYS(window.form.ActiveControl() == window.button,
+               "Tab from the bottom option went to option place " +
+                   std::to_string(window.FocusedPlace()) + ", not the button");
+    PressKey(window.form, vkTab);
+    if (leavesAtEnds)
+        CHECK_SAYS(window.form.ActiveControl() == nullptr,
+                   "Tab from the last stop stayed in the window");
+    else
+        CHECK_SAYS(window.FocusedPlace() == 2, "Tab back into the options went to place " +
+                                                   std::to_string(window.FocusedPlace()) +
+                                                   ", not the checked place 2");
+
+    // With nothing else to go to, Tab never moves to another option.
+    OptionWindow alone;
+    alone.button->SetVisible(false);
+    alone.options[1]->SetFocus();
+    PressKey(alone.form, vkTab);
+    CHECK_SAYS(alone.FocusedPlace() == (leavesAtEnds ? -1 : 1),
+               "Tab with only options went to place " + std::to_string(alone.FocusedPlace()));
+}
+
+// A Space within the desktop's double-click time after the program moved the
+// focus to an option is the second press of the key that moved it there; a
+// Space after that chooses the option.
+void SpaceJustAfterTheProgramFocusedAnOptionIsIgnored() {
+    OptionWindow window;
+    int clicks = 0;
+    for (TRadioButton* option : window.options)
+        option->OnClick = [&clicks](TObject*) { ++clicks; };
+    TRadioButton* option = window.options[3];
+    const auto focusedAt = std::chrono::steady_clock::now();
+    option->SetFocus();
+    PressKey(window.form, vkSpace);
+    const auto pressedAfter = std::chrono::steady_clock::now() - focusedAt;
+    const auto doubleClick =
+        std::chrono::milliseconds(Application->Driver().DoubleClickMilliseconds());
+    if (pressedAfter < doubleClick)
+        CHECK_SAYS(!option->Checked() && clicks == 0,
+                   "a Space right after the program's focus chose the option");
+    else
+        CHECK_SAYS(false, "the machine took longer than the double-click time to press a key");
+
+    const auto waitUntil = std::chrono::steady_clock::now() + doubleClick + std::chrono::seconds(5);
+    while (option->FocusedByProgramJustNow() && std::chrono::steady_clock::now() < waitUntil)
+        Application->ProcessMessages();
+    CHECK_SAYS(std::chrono::steady_clock::now() - focusedAt >= doubleClick,
+               "the program's focus stopped counting before the double-click time");
+    PressKey(window.form, vkSpace);
+    CHECK_SAYS(option->Checked() && clicks == 1,
+               "a Space after the double-click time did not choose the option");
+}
+
 // Tab goes by the tab order, not the order the controls were made in, and
 // never to a control left out of it or gone from the window.
 void TabFollowsTheTabOrder() {
@@ -213,6 +295,11 @@ int main() {
         {"disabling the focused control passes the focus to no control",
          DisablingTheFocusedControlPassesTheFocusToNoControl},
         {"Tab follows the tab order", TabFollowsTheTabOrder},
+        {"hiding the focused control passes the focus to no control",
+         HidingTheFocusedControlPassesTheFocusToNoControl},
+        {"Tab never moves within the options", TabNeverMovesWithinTheOptions},
+        {"a Space just after the program focused an option is ignored",
+         SpaceJustAfterTheProgramFocusedAnOptionIsIgnored},
         {"a typed character reaches the window whole", TypedCharactersArriveWhole},
     });
 }

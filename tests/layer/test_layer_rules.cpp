@@ -134,6 +134,37 @@ void LabelFitsWhateverTheOrderOfItsSettings() {
     CHECK_SAYS(label->Bounds().Width() == 120, "wrapping after the fit kept the one-line width");
 }
 
+// A right-justified label that does not wrap takes its text's width and keeps
+// its right edge where it was given, as its text changes; a wrapping one keeps
+// its width and takes its text's height.
+void LabelKeepsItsEdgeAsItsTextChanges() {
+    TForm form(nullptr);
+    auto* right = new TLabel(&form);
+    right->SetAlignment(taRightJustify);
+    right->SetBounds(8, 200, 272, 26);
+    right->SetCaption("Осталось вопросов:29");
+    const TRect longer = right->Bounds();
+    right->SetCaption("9");
+    const TRect shorter = right->Bounds();
+    CHECK_SAYS(longer.Right == 280 && shorter.Right == 280,
+               "the right edge moved to " + std::to_string(longer.Right) + " and " +
+                   std::to_string(shorter.Right));
+    CHECK_SAYS(shorter.Width() < longer.Width() && shorter.Width() > 0,
+               "the label did not take its shorter text's width");
+
+    auto* wrapped = new TLabel(&form);
+    wrapped->SetWordWrap(true);
+    wrapped->SetBounds(8, 8, 120, 65);
+    wrapped->SetCaption("Слово");
+    const TRect oneLine = wrapped->Bounds();
+    wrapped->SetCaption("Слова, которых хватит на несколько строк в узкой рамке.");
+    const TRect lines = wrapped->Bounds();
+    CHECK_SAYS(oneLine.Width() == 120 && lines.Width() == 120, "a wrapping label changed its width");
+    CHECK_SAYS(oneLine.Height() > 0 && lines.Height() >= 3 * oneLine.Height(),
+               "several lines are " + std::to_string(lines.Height()) + " pixels high, one line " +
+                   std::to_string(oneLine.Height()));
+}
+
 void EllipseBoxExcludesRightAndBottom() {
     Drawing drawing;
     TCanvas& canvas = *drawing.canvas;
@@ -407,6 +438,7 @@ int main() {
         {"an arc with coincident rays is the whole ellipse", ArcWithCoincidentRaysIsWholeEllipse},
         {"a text cell is filled with the brush", TextCellIsFilledWithTheBrush},
         {"a label fits whatever the order of its settings", LabelFitsWhateverTheOrderOfItsSettings},
+        {"a label keeps its edge as its text changes", LabelKeepsItsEdgeAsItsTextChanges},
         {"an ellipse and a whole arc of one box share their outline",
          EllipseAndWholeArcShareTheirOutline},
         {"a colour-keyed copy replaces the key by the brush", BrushCopyReplacesTheKeyColour},

@@ -29,6 +29,8 @@ test_packages=(
   desktop-file-utils appstream libxml2-utils dpkg-dev lintian man-db
   libbenchmark-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
+  # The Windows resource tool compresses the icon's 256-pixel image.
+  zlib1g-dev
   wine64 fonts-wine nsis unzip
   # The web page (make web), its tests and its bench in headless Chromium;
   # the page's font is subset from fonts-liberation2.

@@ -39,15 +39,32 @@ set(CPACK_PACKAGE_FILE_NAME kvornel-${PROJECT_VERSION}-${KVORNEL_WINDOWS_ARCH})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Kvornel)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Kvornel${KVORNEL_EDITION_KEY}")
 
-# Our copy of the installer script template: CPack's own has no place for the
-# installer's architecture. Like CMake's, it starts with a UTF-8 byte order
-# mark, which CPack keeps and without which makensis would read the Russian
-# names in the build machine's code page.
-list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+# CMake's installer script template, in Russian where it speaks (see
+# nsis_template.cmake). It starts with a UTF-8 byte order mark, which CPack
+# keeps and without which makensis would read the Russian names in the build
+# machine's code page.
+include(${CMAKE_CURRENT_LIST_DIR}/nsis_template.cmake)
 set(CPACK_NSIS_PACKAGE_NAME "Кворнел${KVORNEL_EDITION_NAME}")
 set(CPACK_NSIS_DISPLAY_NAME "Кворнел${KVORNEL_EDITION_NAME}")
-# The line under the pages names the program, not the installer's maker.
-set(CPACK_KVORNEL_BRANDING_TEXT "Кворнел ${PROJECT_VERSION}")
+# Said before anything else of the installer:
+# - it runs as a program of the same architecture as the one it installs (a
+#   64-bit Windows may lack the 32-bit layer), and as a Unicode program, so
+#   that the Russian names show whatever the system's code page;
+# - FileFunc.nsh gives the size of the installed folder;
+# - the line under the pages names the program, not the installer's maker.
+#   CPACK_NSIS_BRANDING_TEXT always asks for trimming, which makensis does
+#   only on Windows hosts.
+set(CPACK_NSIS_DEFINES "  Unicode true
+  Target ${CPACK_KVORNEL_NSIS_TARGET}
+  !include \"FileFunc.nsh\"
+  BrandingText \"Кворнел ${PROJECT_VERSION}\"")
+# Programs and Features shows where the program is and the size in
+# kilobytes its folder takes.
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "  Push \"InstallLocation\"
+  Push \"$INSTDIR\"
+  Call ConditionalAddToRegistry
+  \${GetSize} \"$INSTDIR\" \"/S=0K\" $0 $1 $2
+  WriteRegDWORD SHCTX \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\" \"EstimatedSize\" $0")
 set(CPACK_RESOURCE_FILE_LICENSE ${KVORNEL_WINDOWS_LICENCE})
 # The installer's own version resource: four numbers, and the words beside them.
 set(CPACK_KVORNEL_PRODUCT_NAME "Кворнел")

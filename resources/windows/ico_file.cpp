@@ -3,6 +3,7 @@
 #include "ico_file.h"
 
 #include "dib.h"
+#include "png_file.h"
 
 namespace {
 
@@ -62,6 +63,10 @@ EntryImage TrueColourImage(const IconImage& image) {
     return {image.Size, TrueColourBits, out.Bytes()};
 }
 
+EntryImage PngImage(const IconImage& image) {
+    return {image.Size, TrueColourBits, PngFile(image)};
+}
+
 } // namespace
 
 std::vector<std::uint8_t> IcoFile(const IconImage& drawing,
@@ -71,7 +76,8 @@ std::vector<std::uint8_t> IcoFile(const IconImage& drawing,
         images.push_back(TwoColourImage(smaller));
     for (const int size : LargerIconSizes)
         if (size > drawing.Size)
-            images.push_back(TrueColourImage(Resized(drawing, size)));
+            images.push_back(size >= SmallestPngIconSize ? PngImage(Resized(drawing, size))
+                                                         : TrueColourImage(Resized(drawing, size)));
 
     ByteBuffer out;
     out.U16(0);

@@ -6,12 +6,15 @@
 //   kvornel_resource_check bmp <file.bmp> <picture.pbm>
 //   kvornel_resource_check ico <file.ico> <icon.pbm> <x> <y> [<small.pbm>...]
 //       (x, y): a white pixel of the drawing closed in by its outline;
-//       each small.pbm is a smaller drawing the icon must hold as it is
+//       each small.pbm is a smaller drawing the icon must hold as it is;
+//       the 256-pixel image is PNG, which zlib unpacks here
 //   kvornel_resource_check strings <file.res>     prints "id<TAB>UTF-16LE hex" a line
 //   kvornel_resource_check list <file.res>        prints "type name language bytes" a line
 //   kvornel_resource_check data <file.res> <type> <name>   writes the resource's bytes
 //
 // A failed check prints what a user would see go wrong and exits with 1.
+
+#include <zlib.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -182,6 +185,65 @@ void CheckSmallDrawing(const Bytes& ico, const Dib& dib, const Pbm& small,
                name + "a corner is not see-through");
 }
 
+// A PNG image of an icon entry: 8-bit RGBA, as Windows takes it, its rows
+// unfiltered; what the screen shows at each pixel, rows from the top.
+std::vector<Seen> PngPixels(const Bytes& ico, std::size_t at, std::size_t length, int size,
+                            const std::string& name) {
+    const Bytes png(ico.begin() + static_cast<std::ptrdiff_t>(at),
+                    ico.begin() + static_cast<std::ptrdiff_t>(at + length));
+    const auto big = [&](std::size_t from) {
+        return Read(png, from, 1) << 24 | Read(png, from + 1, 1) << 16 |
+               Read(png, from + 2, 1) << 8 | Read(png, from + 3, 1);
+    };
+    Bytes compressed;
+    bool header = false, ended = false;
+    for (std::size_t chunk = 8; chunk + 12 <= png.size() && !ended;) {
+        const std::uint32_t chunkLength = big(chunk);
+        const std::string type(png.begin() + static_cast<std::ptrdiff_t>(chunk + 4),
+                               png.begin() + static_cast<std::ptrdiff_t>(chunk + 8));
+        const std::size_t data = chunk + 8;
+        Expect(data + chunkLength + 4 <= png.size(), name + "a PNG chunk lies past the end");
+        Expect(crc32(0, png.data() + chunk + 4, chunkLength + 4) == big(data + chunkLength),
+               name + "the PNG chunk " + type + " is damaged");
+        if (type == "IHDR") {
+            Expect(int(big(data)) == size && int(big(data + 4)) == size,
+                   name + "the PNG's size differs from its entry");
+            Expect(Read(png, data + 8, 1) == 8 && Read(png, data + 9, 1) == 6 &&
+                       Read(png, data + 12, 1) == 0,
+                   name + "the PNG is not 8-bit RGBA without interlacing");
+            header = true;
+        } else if (type == "IDAT") {
+            compressed.insert(compressed.end(), png.begin() + static_cast<std::ptrdiff_t>(data),
+                              png.begin() + static_cast<std::ptrdiff_t>(data + chunkLength));
+        }
+        ended = type == "IEND";
+        chunk = data + chunkLength + 4;
+    }
+    Expect(header && ended, name + "the PNG lacks its header or its end");
+    const std::size_t rowBytes = 1 + 4 * std::size_t(size);
+    Bytes rows(rowBytes * size);
+    uLongf rowsLength = static_cast<uLongf>(rows.size());
+    Expect(uncompress(rows.data(), &rowsLength, compressed.data(),
+                      static_cast<uLong>(compressed.size())) == Z_OK &&
+               rowsLength == rows.size(),
+           name + "the PNG's pixels do not unpack to its size");
+    std::vector<Seen> pixels;
+    for (int y = 0; y < size; ++y) {
+        const std::size_t row = y * rowBytes;
+        Expect(rows[row] == 0, name + "a PNG row is filtered, which this reader does not undo");
+        for (int x = 0; x < size; ++x) {
+            const std::size_t at4 = row + 1 + 4 * std::size_t(x);
+            const std::uint32_t rgb =
+                std::uint32_t(rows[at4]) << 16 | std::uint32_t(rows[at4 + 1]) << 8 | rows[at4 + 2];
+            const std::uint8_t alpha = rows[at4 + 3];
+            Expect(alpha == 0 || alpha == 255, name + "a pixel is partly transparent");
+            Expect(rgb == 0 || rgb == WhiteRgb, name + "a colour other than white and black");
+            pixels.push_back(alpha == 0 ? Seen::Transparent : rgb == 0 ? Seen::Black : Seen::White);
+        }
+    }
+    return pixels;
+}
+
 int CheckIco(const std::string& icoName, const std::string& pbmName, int insideX, int insideY,
              const std::vector<std::string>& smallNames) {
     const Bytes ico = ReadFile(icoName);
@@ -201,40 +263,58 @@ int CheckIco(const std::string& icoName, const std::string& pbmName, int insideX
         const std::uint32_t length = Read(ico, at + 8, 4);
         const std::uint32_t offset = Read(ico, at + 12, 4);
         Expect(offset + std::size_t(length) <= ico.size(), name + "lies past the end");
-        const Dib dib = ReadDib(ico, offset);
-        Expect(dib.Width == size && dib.StoredHeight == 2 * size,
-               name + "the image's size differs from its entry");
-        Expect(int(Read(ico, at + 6, 2)) == dib.BitsPerPixel, name + "bit counts disagree");
         const Pbm* small = nullptr;
         for (const Pbm& smallDrawing : smallDrawings)
             if (smallDrawing.Width == size)
                 small = &smallDrawing;
-        if (entry == 0) {
-            Expect(size == pbm.Width && dib.BitsPerPixel == 1 && Read(ico, at + 2, 1) == 2 &&
-                       dib.Colours == 2,
-                   name + "the first image is not the drawing in 2 colours");
-            Expect(Colour(ico, dib, 0) == WhiteRgb && Colour(ico, dib, 1) == 0,
-                   name + "the palette is not white, then black");
-        } else if (!small) {
-            Expect(dib.BitsPerPixel == 32 && size > pbm.Width,
-                   name + "an image not drawn for its size is not a larger 32-bit copy");
+
+        // Windows' own icons hold their 256-pixel image as PNG and the
+        // smaller ones as bitmaps; so must ours.
+        const bool png = Read(ico, offset, 4) == 0x474E5089; // "\x89PNG"
+        Expect(png == (size == 256),
+               name + (png ? "a PNG image below 256 pixels" : "the 256-pixel image is not PNG"));
+        std::vector<Seen> pngPixels;
+        Dib dib;
+        if (png) {
+            Expect(entry > 0 && !small && Read(ico, at + 6, 2) == 32,
+                   name + "a PNG image that is not a larger 32-bit copy of the drawing");
+            pngPixels = PngPixels(ico, offset, length, size, name);
+        } else {
+            dib = ReadDib(ico, offset);
+            Expect(dib.Width == size && dib.StoredHeight == 2 * size,
+                   name + "the image's size differs from its entry");
+            Expect(int(Read(ico, at + 6, 2)) == dib.BitsPerPixel, name + "bit counts disagree");
+            if (entry == 0) {
+                Expect(size == pbm.Width && dib.BitsPerPixel == 1 && Read(ico, at + 2, 1) == 2 &&
+                           dib.Colours == 2,
+                       name + "the first image is not the drawing in 2 colours");
+                Expect(Colour(ico, dib, 0) == WhiteRgb && Colour(ico, dib, 1) == 0,
+                       name + "the palette is not white, then black");
+            } else if (!small) {
+                Expect(dib.BitsPerPixel == 32 && size > pbm.Width,
+                       name + "an image not drawn for its size is not a larger 32-bit copy");
+            }
+            const std::size_t end = dib.Pixels +
+                                    std::size_t(Stride(size, dib.BitsPerPixel)) * size +
+                                    std::size_t(Stride(size, 1)) * size;
+            Expect(end == offset + std::size_t(length), name + "colours and mask miss its length");
         }
-        const std::size_t end = dib.Pixels + std::size_t(Stride(size, dib.BitsPerPixel)) * size +
-                                std::size_t(Stride(size, 1)) * size;
-        Expect(end == offset + std::size_t(length), name + "colours and mask miss its length");
         if (small) {
             Expect(entry > 0, name + "a small drawing comes before the drawing itself");
             CheckSmallDrawing(ico, dib, *small, name);
             sizes.push_back(size);
             continue;
         }
+        const auto seenAt = [&](int x, int y) {
+            return png ? pngPixels[std::size_t(y) * size + x] : IconPixel(ico, dib, size, x, y);
+        };
 
         // Nearest neighbour back to the drawing: black stays black, white
         // stays white or becomes see-through, never black, and the larger
         // images see through where the first one does.
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
-                const Seen seen = IconPixel(ico, dib, size, x, y);
+                const Seen seen = seenAt(x, y);
                 const int fromX = x * pbm.Width / size;
                 const int fromY = y * pbm.Width / size;
                 const std::string where =
@@ -249,11 +329,10 @@ int CheckIco(const std::string& icoName, const std::string& pbmName, int insideX
         }
         const int last = size - 1;
         for (const auto& [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}})
-            Expect(IconPixel(ico, dib, size, x, y) == Seen::Transparent,
-                   name + "a corner is not see-through");
+            Expect(seenAt(x, y) == Seen::Transparent, name + "a corner is not see-through");
         const int scale = size / pbm.Width;
-        Expect(IconPixel(ico, dib, size, insideX * size / pbm.Width + scale / 2,
-                         insideY * size / pbm.Width + scale / 2) == Seen::White,
+        Expect(seenAt(insideX * size / pbm.Width + scale / 2,
+                      insideY * size / pbm.Width + scale / 2) == Seen::White,
                name + "the white inside the outline is not opaque white");
         sizes.push_back(size);
     }

@@ -4,7 +4,8 @@
 # The Windows resources made from resources/: the script kvornel_resource_script
 # writes compiles with both MinGW windres targets, every text comes back from
 # the compiled resources exactly as strings.txt has it, the pictures and the
-# icon are the PBMs pixel for pixel, and faulty data files stop the build with
+# icon are the PBMs pixel for pixel (the icon's 256-pixel image as PNG, the
+# others as bitmaps), and faulty data files stop the build with
 # a message naming the file and line, leaving nothing behind.
 #
 # Usage: windows_resources_test.sh <source-dir> <work-dir> <tool> <checker>

@@ -42,6 +42,12 @@ add_test(NAME test_wine_end_to_end COMMAND ${KVORNEL_WINE_SCRIPTS}/end_to_end.sh
     ${PROJECT_SOURCE_DIR}/resources/strings.txt ${KVORNEL_WINDOWS_64}/tests/windows/window_command.exe
     ${KVORNEL_WINDOWS_64}/tests/windows/accessibility_events.exe)
 list(APPEND KVORNEL_WINE_TESTS test_wine_end_to_end)
+# The program's icon as Windows loads and draws it at each of its sizes.
+add_test(NAME test_wine_icon_images
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/windows_resources/icon_images_test.sh ${KVORNEL_WINE_PREFIX}
+            ${KVORNEL_WINDOWS_64}/kvornel.exe ${PROJECT_SOURCE_DIR}/resources
+            ${KVORNEL_WINDOWS_64}/tests/windows/icon_images.exe)
+list(APPEND KVORNEL_WINE_TESTS test_wine_icon_images)
 # What a screen reader reads of each screen, from a process of its own.
 add_test(NAME test_wine_screen_reader COMMAND ${KVORNEL_WINE_SCRIPTS}/screen_reader.sh
     ${KVORNEL_WINE_PREFIX} ${KVORNEL_WINDOWS_64}/kvornel.exe ${KVORNEL_LOCALE_DIR}

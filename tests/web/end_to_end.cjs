@@ -394,14 +394,18 @@ function serve(folder) {
   const browser = await launch();
   // The page is one file: it fetches nothing else, and sends nothing anywhere.
   // The browser's own guess at an icon, before the page gives it one, is
-  // not the page's.
+  // not the page's. Served, it also hands the browser the files beside it
+  // that make it installable and keep it offline.
+  const beside = ['manifest.webmanifest', 'icon_192.png', 'icon_512.png', 'service_worker.js']
+      .map((name) => new URL(name, address).href);
   const fetched = [];
   try {
     const page = await browser.newPage();
     page.on('pageerror', (error) => verdict.check(false, `no error in the page: ${error.message}`));
     page.on('request', (request) => {
       const url = request.url();
-      if (!url.startsWith('data:') && url !== address && !url.endsWith('/favicon.ico'))
+      if (!url.startsWith('data:') && url !== address && !url.endsWith('/favicon.ico') &&
+          !(server && beside.includes(url)))
         fetched.push(url);
     });
     await page.emulate({viewport: views[run] || DesktopView,

@@ -40,3 +40,20 @@ list(APPEND KVORNEL_WEB_TEST_NAMES test_web_start_failure)
 set_tests_properties(${KVORNEL_WEB_TEST_NAMES} PROPERTIES
     FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
     ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR}")
+
+# Firefox ESR, driven over WebDriver BiDi: the layer's suites, and a whole
+# test by clicks and one by keyboard, each ending on its score on the canvas.
+set(KVORNEL_FIREFOX_TEST_NAMES)
+foreach(suite layer_rules layer_keys)
+    add_test(NAME test_firefox_${suite} COMMAND node ${KVORNEL_WEB_SCRIPTS}/layer_suite.cjs
+        ${KVORNEL_WEB_BUILD_DIR}/tests/web/test_${suite}.html)
+    list(APPEND KVORNEL_FIREFOX_TEST_NAMES test_firefox_${suite})
+endforeach()
+foreach(run clicks keyboard)
+    add_test(NAME test_firefox_${run} COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.cjs ${run}
+        ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
+    list(APPEND KVORNEL_FIREFOX_TEST_NAMES test_firefox_${run})
+endforeach()
+set_tests_properties(${KVORNEL_FIREFOX_TEST_NAMES} PROPERTIES
+    FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
+    ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR};KVORNEL_WEB_BROWSER=firefox")

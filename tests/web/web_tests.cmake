@@ -37,6 +37,11 @@ list(APPEND KVORNEL_WEB_TEST_NAMES test_web_error_box)
 add_test(NAME test_web_start_failure COMMAND node ${KVORNEL_WEB_SCRIPTS}/start_failure.cjs
     ${KVORNEL_WEB_BUILD_DIR}/index.html)
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_start_failure)
+# Served from this machine: installable, and whole with the network off.
+add_test(NAME test_web_offline COMMAND node ${KVORNEL_WEB_SCRIPTS}/offline.cjs
+    ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/mainicon.pbm
+    ${PROJECT_SOURCE_DIR}/resources/strings.txt)
+list(APPEND KVORNEL_WEB_TEST_NAMES test_web_offline)
 set_tests_properties(${KVORNEL_WEB_TEST_NAMES} PROPERTIES
     FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
     ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR}")

@@ -42,9 +42,9 @@ set(KVORNEL_WEB_ASSETS_SCRIPTS ${CMAKE_CURRENT_LIST_DIR})
 set(KVORNEL_RESOURCES_DIR ${CMAKE_CURRENT_LIST_DIR}/..)
 # Where the program's texts are: the product code, the shared layer and the
 # web backend, whose own texts the page shows too, and the page's message
-# when the program cannot start.
+# when the program cannot start, and its shell.
 file(GLOB KVORNEL_WEB_TEXT_SOURCES CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/platform/web/start_failure.js
+    ${PROJECT_SOURCE_DIR}/platform/web/start_failure.js ${CMAKE_CURRENT_LIST_DIR}/page.html
     ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/*.h
     ${PROJECT_SOURCE_DIR}/ui/*.cpp ${PROJECT_SOURCE_DIR}/ui/*.h
     ${PROJECT_SOURCE_DIR}/questionnaire/*.cpp ${PROJECT_SOURCE_DIR}/questionnaire/*.h

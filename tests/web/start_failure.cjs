@@ -6,7 +6,8 @@
 // while the program starts. Each must end in a message in the page, which
 // names its own cause and the browsers tested, in the page's font at the
 // browser's text size, given to screen readers as an alert, with no uncaught
-// error; and the page keeps its landmark and heading.
+// error; and the page keeps its landmark and heading. With JavaScript off,
+// the page's notice shows in its font.
 // Usage: node start_failure.cjs <index.html>
 'use strict';
 const fs = require('fs');
@@ -84,13 +85,12 @@ async function readMessage(tab) {
   });
 }
 
-// The fonts the message's first paragraph is drawn in, as the browser says.
-async function fontsOfCause(tab, session) {
+// The fonts an element's text is drawn in, as the browser says.
+async function fontsOf(session, selector) {
   await session.send('DOM.enable');
   await session.send('CSS.enable');
   const {root} = await session.send('DOM.getDocument', {depth: -1});
-  const {nodeId} = await session.send('DOM.querySelector',
-                                      {nodeId: root.nodeId, selector: '[role=alert] p'});
+  const {nodeId} = await session.send('DOM.querySelector', {nodeId: root.nodeId, selector});
   const {fonts} = await session.send('CSS.getPlatformFontsForNode', {nodeId});
   return fonts;
 }
@@ -141,7 +141,7 @@ async function runCase(item, folder) {
     const session = await tab.createCDPSession();
     // The font loads as the page starts; the message is drawn in it once it has.
     await tab.evaluate(() => document.fonts.ready);
-    const fonts = await fontsOfCause(tab, session);
+    const fonts = await fontsOf(session, '[role=alert] p');
     verdict.check(fonts.length === 1 && fonts[0].familyName === FontFamily && fonts[0].isCustomFont,
                   `${item.name}: it is drawn in the page's font alone: ${JSON.stringify(fonts)}`);
     const tree = await accessibility(session);
@@ -151,6 +151,30 @@ async function runCase(item, folder) {
     // Errors that came late would show by now.
     await new Promise((resolve) => setTimeout(resolve, 500));
     verdict.check(errors.length === 0, `${item.name}: no uncaught error: ${errors.join(' | ')}`);
+  } finally {
+    await browser.close();
+  }
+}
+
+// With JavaScript off the page's notice says so, in the page's font too.
+async function javaScriptOff() {
+  const browser = await launch();
+  try {
+    const tab = await browser.newPage();
+    await tab.setJavaScriptEnabled(false);
+    await tab.setViewport(View);
+    await tab.goto(pageAddress(page));
+    const notice = await tab.$eval('main noscript', (element) => ({
+      text: element.textContent,
+      size: parseFloat(getComputedStyle(element).fontSize),
+      height: element.getBoundingClientRect().height,
+    }));
+    verdict.check(/JavaScript/.test(notice.text) && notice.height > 0 && notice.size >= 16,
+                  `with JavaScript off, the page's notice shows in its main landmark: "${notice.text}"`);
+    const session = await tab.createCDPSession();
+    const fonts = await fontsOf(session, 'main noscript');
+    verdict.check(fonts.length === 1 && fonts[0].familyName === FontFamily,
+                  `with JavaScript off, the notice is drawn in the page's font alone: ${JSON.stringify(fonts)}`);
   } finally {
     await browser.close();
   }
@@ -167,6 +191,7 @@ async function runCase(item, folder) {
         verdict.check(false, `${item.name}: ${error.message}`);
       }
     }
+    await javaScriptOff().catch((error) => verdict.check(false, `JavaScript off: ${error.message}`));
   } finally {
     fs.rmSync(folder, {recursive: true, force: true});
   }

@@ -21,3 +21,4 @@ if ! cmp -s "$here/package-lock.json" "$tools/package-lock.json" || [[ ! -d "$to
 fi
 
 node "$here/bench.mjs" "$page" "$here/../../resources/strings.txt" "$tools" "$work/peer" ${3:+"$3"}
+node "$here/start_phases.mjs" "$page" "$tools" ${3:+"$3"}

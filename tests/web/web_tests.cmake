@@ -37,6 +37,10 @@ list(APPEND KVORNEL_WEB_TEST_NAMES test_web_error_box)
 add_test(NAME test_web_start_failure COMMAND node ${KVORNEL_WEB_SCRIPTS}/start_failure.cjs
     ${KVORNEL_WEB_BUILD_DIR}/index.html)
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_start_failure)
+# The page's main landmark around the window, and its level-1 heading.
+add_test(NAME test_web_landmarks COMMAND node ${KVORNEL_WEB_SCRIPTS}/landmarks.cjs
+    ${KVORNEL_WEB_BUILD_DIR}/index.html)
+list(APPEND KVORNEL_WEB_TEST_NAMES test_web_landmarks)
 # Served from this machine: installable, and whole with the network off.
 add_test(NAME test_web_offline COMMAND node ${KVORNEL_WEB_SCRIPTS}/offline.cjs
     ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/mainicon.pbm

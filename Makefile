@@ -45,8 +45,9 @@ package: build
 
 # Speed: the window's benchmarks in-process, then the start-up against a plain
 # Qt window in a private Xvfb, then the Windows build under Wine, then the web
-# page against a jsPsych page in headless Chromium. Release build in BENCH_DIR,
-# the build folder unless told otherwise.
+# page against its floor (the same first screen in plain HTML) and a jsPsych
+# page in headless Chromium, and where its start-up goes. Release build in
+# BENCH_DIR, the build folder unless told otherwise.
 BENCH_DIR ?= $(BUILD_DIR)
 # Only this target asks the builds for the benchmarks.
 bench: deps windows web
@@ -76,8 +77,10 @@ windows: deps
 	done
 
 # The program as one web page, build/web/index.html, with the WebAssembly
-# inside, so that it opens from the disk as well as from any web server; and
-# the layer's test pages, which the Linux build's tests open in Chromium.
+# inside, so that it opens from the disk as well as from any web server;
+# beside it the manifest, icons and service worker that make it installable
+# and keep it offline where it is served; and the layer's test pages, which
+# the Linux build's tests open in Chromium and Firefox.
 WEB_DIR ?= $(BUILD_DIR)/web
 web: deps
 	emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release -DKVORNEL_BUILD_TESTS=ON

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The web page against a one-statement jsPsych page, side by side in one
-// headless Chromium, both from file://: the start-up to the first frame with
-// the page's first text, the bytes of all the page's files gzipped, and the
-// result paint per call.
+// The web page against its floor, the same first screen in plain HTML with no
+// program (floor_page.mjs), and a one-statement jsPsych page, side by side
+// in one headless Chromium, all from file://: the start-up to the first
+// frame with the page's first text, the bytes of all the page's files
+// gzipped, and the result paint per call.
 //
 // Usage: node bench.mjs <index.html> <strings.txt> <tools folder> <peer folder> [loads]
 
@@ -13,6 +14,7 @@ import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
+import { WriteFloorPage } from './floor_page.mjs';
 import { FirstStatement, WritePeerPage } from './peer_page.mjs';
 
 const [ourPage, stringsTxt, tools, peerFolder, loadsArgument] = process.argv.slice(2);
@@ -165,18 +167,22 @@ const peer = {
     // Its first words, which no other text on the page holds.
     text: statement.split(' ').slice(0, 3).join(' '),
 };
-const pages = ours ? [ours, peer] : [peer];
-for (const side of pages) {
-    side.frames = [];
-    side.contentfulPaints = [];
-}
 
 const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
     args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-background-networking'],
 });
+let floor = null;
 try {
+    if (ours)
+        floor = { page: await WriteFloorPage(browser, ourPage, join(peerFolder, '..', 'floor'), OurFirstText, WaitMs),
+                  text: OurFirstText };
+    const pages = ours ? [ours, floor, peer] : [peer];
+    for (const side of pages) {
+        side.frames = [];
+        side.contentfulPaints = [];
+    }
     // One load of each that is not counted, then the pages in turn, the
     // order reversed every round, so that neither always follows the other.
     for (let round = -1; round < Loads; ++round) {
@@ -200,24 +206,29 @@ try {
 
 const milliseconds = value => (value === null || value === undefined ? '—' : value.toFixed(1));
 const kilobytes = bytes => (bytes / 1024).toFixed(1);
-const rows = [['', 'Kvornel', 'jsPsych 8.3', 'Ratio', 'Goal']];
+const rows = [['', 'Kvornel', 'Floor', 'jsPsych 8.3', 'Kvornel/floor', 'Kvornel/jsPsych', 'Goal']];
 const ourFrame = ours ? Median(ours.frames) : null;
+const floorFrame = floor ? Median(floor.frames) : null;
 const peerFrame = Median(peer.frames);
-rows.push(['Start-up to the first text, median (ms)', milliseconds(ourFrame), milliseconds(peerFrame),
-           ours ? `${(ourFrame / peerFrame).toFixed(2)} ×` : '—', 'at most 1.0 ×']);
-rows.push(['  fastest–slowest (ms)',
-           ours ? `${milliseconds(Math.min(...ours.frames))}–${milliseconds(Math.max(...ours.frames))}` : '—',
-           `${milliseconds(Math.min(...peer.frames))}–${milliseconds(Math.max(...peer.frames))}`, '', '']);
+const ratio = (a, b) => (a === null || b === null ? '—' : `${(a / b).toFixed(2)} ×`);
+const span = side => (side ? `${milliseconds(Math.min(...side.frames))}–${milliseconds(Math.max(...side.frames))}` : '—');
+rows.push(['Start-up to the first text, median (ms)', milliseconds(ourFrame), milliseconds(floorFrame),
+           milliseconds(peerFrame), ratio(ourFrame, floorFrame), ratio(ourFrame, peerFrame),
+           'at most 1.1 × the floor']);
+rows.push(['  fastest–slowest (ms)', span(ours), span(floor), span(peer), '', '', '']);
 rows.push(['  first contentful paint, median (ms)', ours ? milliseconds(Median(ours.contentfulPaints)) : '—',
-           milliseconds(Median(peer.contentfulPaints)), '', '']);
-rows.push(['All files the page loads, gzip -9 (KB)', ours ? kilobytes(ours.bytes) : '—', kilobytes(peer.bytes),
-           ours ? `${(ours.bytes / peer.bytes).toFixed(2)} ×` : '—', 'at most 100 KB']);
-rows.push(['  files', ours ? String(ours.files.length) : '—', String(peer.files.length), '', '']);
+           floor ? milliseconds(Median(floor.contentfulPaints)) : '—',
+           milliseconds(Median(peer.contentfulPaints)), '', '', '']);
+rows.push(['All files the page loads, gzip -9 (KB)', ours ? kilobytes(ours.bytes) : '—',
+           floor ? kilobytes(floor.bytes) : '—', kilobytes(peer.bytes), ratio(ours && ours.bytes, floor && floor.bytes),
+           ratio(ours && ours.bytes, peer.bytes), 'at most 100 KB']);
+rows.push(['  files', ours ? String(ours.files.length) : '—', floor ? String(floor.files.length) : '—',
+           String(peer.files.length), '', '', '']);
 const paint = field => (!ours ? '—' : ours.paint === null ? 'not exposed' : ours.paint[field].toFixed(3));
-rows.push(['Result paint per call (ms)', paint('drawn'), '—', '', 'under 1 ms']);
-rows.push(['  the call alone, no pixel read back (ms)', paint('called'), '—', '', '']);
+rows.push(['Result paint per call (ms)', paint('drawn'), '—', '—', '', '', 'under 1 ms']);
+rows.push(['  the call alone, no pixel read back (ms)', paint('called'), '—', '—', '', '', '']);
 const widths = rows[0].map((_, column) => Math.max(...rows.map(row => row[column].length)));
-console.log(`\nThe web page against jsPsych in headless Chromium, ${Loads} loads of each from file://` +
+console.log(`\nThe web page against its floor and jsPsych in headless Chromium, ${Loads} loads of each from file://` +
             (ours ? '' : `\n(no web build at ${ourPage}: make web writes it)`));
 for (const row of rows)
     console.log(row.map((cell, column) => (column === 0 ? cell.padEnd(widths[0]) : cell.padStart(widths[column])))

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Kvornel maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The web page's speed and size against a one-statement jsPsych page, both
-# opened from the disk in the system's headless Chromium. The tools come from
-# the lock file, installed into the work folder, never into the source tree;
-# no browser is downloaded.
+# The web page's speed and size against its floor, the same first screen in
+# plain HTML, and a one-statement jsPsych page, all opened from the disk in
+# the system's headless Chromium; then where the page's start-up goes. The
+# tools come from the lock file, installed into the work folder, never into
+# the source tree; no browser is downloaded.
 #
 # Usage: run.sh <web build's index.html> <work folder> [loads of each page]
 set -euo pipefail
@@ -21,3 +22,4 @@ if ! cmp -s "$here/package-lock.json" "$tools/package-lock.json" || [[ ! -d "$to
 fi
 
 node "$here/bench.mjs" "$page" "$here/../../resources/strings.txt" "$tools" "$work/peer" ${3:+"$3"}
+node "$here/start_phases.mjs" "$page" "$tools" ${3:+"$3"}

@@ -103,7 +103,8 @@ mergeInto(LibraryManager.library, {
     description.id = 'kv-description-' + KV.items.length;
     form.setAttribute('aria-describedby', description.id);
     var announcer = KV.hiddenText(form, 'assertive');
-    document.body.appendChild(form);
+    // In the page's main landmark, where the page has one.
+    (document.querySelector('main') || document.body).appendChild(form);
     var handle = KV.add({box: form, isForm: true, canvas: canvas, description: description,
                          announcer: announcer, radioName: 'kv-options-' + KV.items.length});
     KV.forms.push(handle);

@@ -30,6 +30,10 @@ Module['instantiateWasm'] = function (imports, receiveInstance) {
     return WebAssembly.instantiate(binary, imports);
   }).then(function (result) {
     receiveInstance(result.instance);
+  }, function (failure) {
+    // A module that will not compile, as a damaged one: the program stops
+    // here, and the page says so.
+    abort(failure);
   });
   return {};
 };

@@ -21,3 +21,17 @@ target_sources(kvornel_program PRIVATE ${KVORNEL_BUILT_IN_DATA})
 
 set_target_properties(kvornel PROPERTIES OUTPUT_NAME index)
 kvornel_web_page(kvornel ${CMAKE_CURRENT_LIST_DIR}/page.html)
+
+# Beside index.html: the manifest, its icons and the service worker, which a
+# web server hands out with the page; opened from the disk, the page needs
+# none of them.
+add_custom_command(TARGET kvornel POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DPAGE=$<TARGET_FILE:kvornel>
+        -DMANIFEST=${CMAKE_CURRENT_LIST_DIR}/manifest.webmanifest
+        -DWORKER=${CMAKE_CURRENT_LIST_DIR}/service_worker.js
+        "-DICONS=${KVORNEL_WEB_APP_ICONS}" -P ${CMAKE_CURRENT_LIST_DIR}/offline_files.cmake
+    COMMENT "Writing the page's manifest, icons and service worker"
+    VERBATIM)
+set_property(TARGET kvornel APPEND PROPERTY LINK_DEPENDS
+    ${CMAKE_CURRENT_LIST_DIR}/manifest.webmanifest ${CMAKE_CURRENT_LIST_DIR}/service_worker.js
+    ${CMAKE_CURRENT_LIST_DIR}/offline_files.cmake)

@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The characters the program can show, for the web page's font subset.
 
-They come from three places: the texts of the string table (the scoring key
+They come from four places: the texts of the string table (the scoring key
 is data, never shown), the string literals of the product code and of the
 shared layer code that hold Cyrillic (the program speaks Russian; a literal of
-ASCII alone names a resource or a font, or is a message for developers), and
-the digits, which scores and counters are written with.
+ASCII alone names a resource or a font, or is a message for developers), the
+texts of the page's shell that hold Cyrillic (its heading and the notice for
+a browser with JavaScript off), and the digits, which scores and counters are
+written with.
 
 To these come the letters by which FreeType's auto-hinter measures the
 heights of a script (its blue zones), for the two scripts the texts use:
@@ -60,7 +62,22 @@ def unescaped(body):
     return re.sub(r"\\(.)", lambda m: ESCAPES.get(m.group(1), m.group(1)), body)
 
 
+# What a page's shell shows: the text between its tags, outside its style
+# sheets and scripts, and not the build's @PLACEHOLDERS@.
+PAGE_HIDDEN = re.compile(r"<(style|script)\b.*?</\1>|<[^>]*>|@[A-Z_]+@|\{\{\{[^}]*\}\}\}", re.DOTALL)
+
+
+def page_texts(path):
+    with open(path, encoding="utf-8") as page:
+        for text in PAGE_HIDDEN.sub("\n", page.read()).split("\n"):
+            if text.strip():
+                yield " ".join(text.split())
+
+
 def string_literals(path):
+    if path.endswith(".html"):
+        yield from page_texts(path)
+        return
     with open(path, encoding="utf-8") as source:
         text = source.read()
     # An #include names a file, not a text.

@@ -7,6 +7,7 @@
 #   KVORNEL_WEB_FONT_TEXT     the characters the subset holds
 #   KVORNEL_WEB_ICON_LINKS    <link rel="icon"> elements, 16 and 32 px PNGs as data: URLs
 #   KVORNEL_WEB_ICON_URL      the 32 px icon's data: URL alone
+#   KVORNEL_WEB_APP_ICONS     the 192 and 512 px PNGs an installed page is shown by
 # all built by the target kvornel_web_assets.
 #
 # The subset holds the characters the program can show and the letters the
@@ -40,8 +41,10 @@ set(KVORNEL_WEB_FONT_FAMILY "Kvornel Sans")
 set(KVORNEL_WEB_ASSETS_SCRIPTS ${CMAKE_CURRENT_LIST_DIR})
 set(KVORNEL_RESOURCES_DIR ${CMAKE_CURRENT_LIST_DIR}/..)
 # Where the program's texts are: the product code, the shared layer and the
-# web backend, whose own texts the page shows too.
+# web backend, whose own texts the page shows too, and the page's message
+# when the program cannot start, and its shell.
 file(GLOB KVORNEL_WEB_TEXT_SOURCES CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/platform/web/start_failure.js ${CMAKE_CURRENT_LIST_DIR}/page.html
     ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/*.h
     ${PROJECT_SOURCE_DIR}/ui/*.cpp ${PROJECT_SOURCE_DIR}/ui/*.h
     ${PROJECT_SOURCE_DIR}/questionnaire/*.cpp ${PROJECT_SOURCE_DIR}/questionnaire/*.h
@@ -112,5 +115,23 @@ add_custom_command(OUTPUT ${KVORNEL_WEB_ICON_LINKS} ${KVORNEL_WEB_ICON_URL}
     COMMENT "Writing the web page's icon links"
     VERBATIM)
 
+# The icon of an installed page, on a home screen or in a launcher: the
+# desktop's 32 px drawing enlarged by whole pixels, 6 and 16 times, so that
+# it stays as sharp as it is drawn.
+set(KVORNEL_WEB_APP_ICONS)
+foreach(size 192 512)
+    set(icon ${KVORNEL_WEB_ASSETS_DIR}/icon_${size}.png)
+    add_custom_command(OUTPUT ${icon}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${KVORNEL_WEB_ASSETS_DIR}
+        COMMAND ${KVORNEL_WEB_CONVERT} ${KVORNEL_RESOURCES_DIR}/mainicon.pbm
+            -bordercolor white -border 1 -alpha set -fill none -draw "color 0,0 floodfill"
+            -shave 1x1 -filter point -resize ${size}x${size} -strip
+            -define png:exclude-chunks=date,time png:${icon}
+        DEPENDS ${KVORNEL_RESOURCES_DIR}/mainicon.pbm
+        COMMENT "Writing the installed page's ${size} px icon"
+        VERBATIM)
+    list(APPEND KVORNEL_WEB_APP_ICONS ${icon})
+endforeach()
+
 add_custom_target(kvornel_web_assets ALL DEPENDS ${KVORNEL_WEB_FONT} ${KVORNEL_WEB_FONT_CSS}
-    ${KVORNEL_WEB_ICON_LINKS} ${KVORNEL_WEB_ICON_URL})
+    ${KVORNEL_WEB_ICON_LINKS} ${KVORNEL_WEB_ICON_URL} ${KVORNEL_WEB_APP_ICONS})

@@ -1,24 +1,41 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The system's Chromium, headless, for the web tests: never a downloaded one.
-// Every wait is bounded; states are polled for.
+// The system's browsers, headless, for the web tests: never a downloaded one.
+// Chromium by default; Firefox ESR, over WebDriver BiDi, where a test asks
+// for it or KVORNEL_WEB_BROWSER=firefox. Every wait is bounded; states are
+// polled for.
 'use strict';
 const puppeteer = require('puppeteer-core');
 const path = require('path');
 const fs = require('fs');
 
 const Chromium = '/usr/bin/chromium';
+const Firefox = '/usr/bin/firefox-esr';
 // What every wait may take at most, on a loaded machine.
 const WaitMilliseconds = 30000;
 // Exit code CTest reads as "skipped".
 const Skipped = 77;
 
-async function launch() {
+// Which browser the run drives: "chromium" or "firefox".
+function browserName() {
+  return process.env.KVORNEL_WEB_BROWSER || 'chromium';
+}
+
+async function launch(extraArguments = []) {
+  if (browserName() === 'firefox') {
+    return puppeteer.launch({
+      browser: 'firefox',
+      executablePath: Firefox,
+      headless: true,
+      args: extraArguments,
+      protocolTimeout: WaitMilliseconds,
+    });
+  }
   return puppeteer.launch({
     executablePath: Chromium,
     headless: true,
     args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
-           '--allow-file-access-from-files'],
+           '--allow-file-access-from-files', ...extraArguments],
     protocolTimeout: WaitMilliseconds,
   });
 }
@@ -53,4 +70,4 @@ class Verdict {
   }
 }
 
-module.exports = {launch, pageAddress, Verdict, WaitMilliseconds, Skipped};
+module.exports = {launch, browserName, pageAddress, Verdict, WaitMilliseconds, Skipped};

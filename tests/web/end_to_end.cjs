@@ -5,10 +5,11 @@
 // screen; what a screen reader is given; the result sharp at twice the
 // resolution; and an error box that the test goes on after. Each run ends
 // with the score read from the canvas, where the disc stands, and from the
-// accessibility tree, in words.
+// accessibility tree, in words. The runs by clicks and by keyboard also run
+// in Firefox (KVORNEL_WEB_BROWSER=firefox, browser.cjs).
 // Usage: node end_to_end.cjs <run> <page.html> <strings.txt> [reference.png]
 'use strict';
-const {launch, pageAddress, Verdict, WaitMilliseconds} = require('./browser.cjs');
+const {launch, browserName, pageAddress, Verdict, WaitMilliseconds} = require('./browser.cjs');
 const q = require('./questionnaire.cjs');
 
 const DesktopView = {width: 400, height: 300, deviceScaleFactor: 1};
@@ -17,6 +18,9 @@ const PhoneView = {width: 360, height: 640, deviceScaleFactor: 2, isMobile: true
 const SharpView = {width: 400, height: 300, deviceScaleFactor: 2};
 // The colours the result is painted in besides the window's own.
 const ResultColours = ['FF0000', 'FFFF00', '008000', 'FFFFFF', '000000'];
+// The space bar by the character it types, the name both Chromium's and
+// Firefox's key input know.
+const Space = ' ';
 
 const verdict = new Verdict();
 const [run, file, strings, reference] = process.argv.slice(2);
@@ -56,7 +60,7 @@ async function answerByKeyboard(page, n, value) {
   await page.keyboard.press('Tab');
   state = await q.waitForState(page, (s) => s.focusText === 'Дальше');
   if (state.focusText !== 'Дальше') throw new Error(`statement ${n}: Tab went to "${state.focusText}"`);
-  await page.keyboard.press(n % 2 ? 'Space' : 'Enter');
+  await page.keyboard.press(n % 2 ? Space : 'Enter');
   state = await q.waitForState(page, (s) => n === 30 ? s.resultShown : s.remaining === 30 - n - 1);
   if (n === 30 ? !state.resultShown : state.remaining !== 30 - n - 1)
     throw new Error(`statement ${n}: "Дальше" did not move on (${state.counter})`);
@@ -77,6 +81,14 @@ async function checkResult(page, answers, how) {
     verdict.check((await q.discFaults(page, neighbour)).length > 0,
                   `${how}: the disc is not where ${neighbour} points would put it`);
   const words = `Ваш результат: ${score} из 120.`;
+  if (browserName() === 'firefox') {
+    // Firefox gives puppeteer no accessibility tree: the words are looked
+    // for in the page's text that is not hidden from screen readers.
+    const given = await page.evaluate((words) => Array.from(document.querySelectorAll('body *'))
+        .some((e) => e.textContent.includes(words) && !e.closest('[aria-hidden=true]')), words);
+    verdict.check(given, `${how}: the page holds "${words}" for a screen reader`);
+    return;
+  }
   const tree = await q.accessibilityTree(page);
   verdict.check(tree.some((node) => node.name.includes(words)),
                 `${how}: a screen reader is given "${words}"`);
@@ -124,10 +136,10 @@ const Runs = {
     const answers = '123451234512345123451234512345';
     let state = await q.pageState(page);
     verdict.check(state.focusText === 'Начать', `"Начать" has the focus at the start: "${state.focusText}"`);
-    await page.keyboard.press('Space');
+    await page.keyboard.press(Space);
     state = await q.waitForState(page, (s) => s.remaining === 29);
     // A quick second Space lands on the option the program focused: it must not answer.
-    await page.keyboard.press('Space');
+    await page.keyboard.press(Space);
     state = await q.pageState(page);
     verdict.check(state.remaining === 29 && state.checked.length === 0,
                   `a quick second Space answers nothing: ${JSON.stringify(state.checked)}`);
@@ -394,14 +406,18 @@ function serve(folder) {
   const browser = await launch();
   // The page is one file: it fetches nothing else, and sends nothing anywhere.
   // The browser's own guess at an icon, before the page gives it one, is
-  // not the page's.
+  // not the page's. Served, it also hands the browser the files beside it
+  // that make it installable and keep it offline.
+  const beside = ['manifest.webmanifest', 'icon_192.png', 'icon_512.png', 'service_worker.js']
+      .map((name) => new URL(name, address).href);
   const fetched = [];
   try {
     const page = await browser.newPage();
     page.on('pageerror', (error) => verdict.check(false, `no error in the page: ${error.message}`));
     page.on('request', (request) => {
       const url = request.url();
-      if (!url.startsWith('data:') && url !== address && !url.endsWith('/favicon.ico'))
+      if (!url.startsWith('data:') && url !== address && !url.endsWith('/favicon.ico') &&
+          !(server && beside.includes(url)))
         fetched.push(url);
     });
     await page.emulate({viewport: views[run] || DesktopView,

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Runs one of the layer's suites, built as a page, in headless Chromium: its
-// own "N passed, M failed" line and exit code decide the test.
+// Runs one of the layer's suites, built as a page, in headless Chromium or
+// Firefox (browser.cjs): its own "N passed, M failed" line and exit code
+// decide the test.
 // Usage: node layer_suite.cjs <suite.html>
 'use strict';
 const {launch, pageAddress, WaitMilliseconds} = require('./browser.cjs');

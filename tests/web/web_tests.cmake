@@ -33,6 +33,36 @@ list(APPEND KVORNEL_WEB_TEST_NAMES test_web_reference)
 add_test(NAME test_web_error_box COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.cjs error_box
     ${KVORNEL_WEB_BUILD_DIR}/tests/web/error_box_page.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_error_box)
+# A browser that cannot run the test: the page says why, in the page.
+add_test(NAME test_web_start_failure COMMAND node ${KVORNEL_WEB_SCRIPTS}/start_failure.cjs
+    ${KVORNEL_WEB_BUILD_DIR}/index.html)
+list(APPEND KVORNEL_WEB_TEST_NAMES test_web_start_failure)
+# The page's main landmark around the window, and its level-1 heading.
+add_test(NAME test_web_landmarks COMMAND node ${KVORNEL_WEB_SCRIPTS}/landmarks.cjs
+    ${KVORNEL_WEB_BUILD_DIR}/index.html)
+list(APPEND KVORNEL_WEB_TEST_NAMES test_web_landmarks)
+# Served from this machine: installable, and whole with the network off.
+add_test(NAME test_web_offline COMMAND node ${KVORNEL_WEB_SCRIPTS}/offline.cjs
+    ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/mainicon.pbm
+    ${PROJECT_SOURCE_DIR}/resources/strings.txt)
+list(APPEND KVORNEL_WEB_TEST_NAMES test_web_offline)
 set_tests_properties(${KVORNEL_WEB_TEST_NAMES} PROPERTIES
     FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
     ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR}")
+
+# Firefox ESR, driven over WebDriver BiDi: the layer's suites, and a whole
+# test by clicks and one by keyboard, each ending on its score on the canvas.
+set(KVORNEL_FIREFOX_TEST_NAMES)
+foreach(suite layer_rules layer_keys)
+    add_test(NAME test_firefox_${suite} COMMAND node ${KVORNEL_WEB_SCRIPTS}/layer_suite.cjs
+        ${KVORNEL_WEB_BUILD_DIR}/tests/web/test_${suite}.html)
+    list(APPEND KVORNEL_FIREFOX_TEST_NAMES test_firefox_${suite})
+endforeach()
+foreach(run clicks keyboard)
+    add_test(NAME test_firefox_${run} COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.cjs ${run}
+        ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
+    list(APPEND KVORNEL_FIREFOX_TEST_NAMES test_firefox_${run})
+endforeach()
+set_tests_properties(${KVORNEL_FIREFOX_TEST_NAMES} PROPERTIES
+    FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
+    ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR};KVORNEL_WEB_BROWSER=firefox")

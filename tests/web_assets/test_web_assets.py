@@ -42,11 +42,13 @@ SEEN_TEXTS = [
     ("statement 29", "Я всегда высказываю своё мнение."),
     ("the box of a failed handler", "Действие прервано непредвиденной ошибкой."),
     ("the result in words", "Ваш результат: 120 из 120."),
+    ("the page's message when the browser cannot run the test", "нет поддержки WebAssembly"),
+    ("the browsers the page names", "Chromium и Firefox"),
 ]
 # Characters the program never shows and the hinting does not measure by:
 # the scoring key's "+", the Latin of resource and font names, and Cyrillic
 # letters no text uses.
-UNSEEN = ["+", "A", "M", "W", "ъ", "Ф"]
+UNSEEN = ["+", "M", "P", "w", "ъ", "Ф"]
 # What the layout takes from the face besides the advances.
 LINE_METRICS = [
     ("head", "unitsPerEm"),

@@ -35,9 +35,10 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tests/kvornel_screenshots docs
 
 # Writes the result screen's reference pictures anew; for intended changes only.
-# Through CTest, so that they are rendered as the test renders them.
+# Through CTest, so that they are rendered as the test renders them; CTest
+# reports the run skipped, since it compared nothing.
 references: build
-	cd $(BUILD_DIR) && KVORNEL_WRITE_REFERENCES=1 ctest -R '^test_result_references$$' --output-on-failure
+	cd $(BUILD_DIR) && KVORNEL_WRITE_REFERENCES=1 ctest -R '^test_result_references$$' --verbose
 
 # The Debian package of the built program, written into the build folder.
 package: build

@@ -3,6 +3,7 @@
 #include "platform/string_table_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <set>
 
@@ -73,16 +74,17 @@ void AppendUtf8(std::string& bytes, char32_t c) {
     }
 }
 
+// Up to five digits and nothing else; an unsigned number takes no sign.
 std::optional<int> ParseIdentifier(std::string_view digits) {
-    if (digits.empty() || digits.size() > 5)
+    constexpr std::size_t MostDigits = 5;
+    if (digits.size() > MostDigits)
         return std::nullopt;
-    int value = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
+    unsigned value = 0;
+    const char* last = digits.data() + digits.size();
+    const auto [end, error] = std::from_chars(digits.data(), last, value);
+    if (error != std::errc() || end != last)
+        return std::nullopt;
+    return static_cast<int>(value);
 }
 
 } // namespace

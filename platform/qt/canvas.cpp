@@ -90,7 +90,35 @@ void QtCanvasDriver::Arc(const TRect& box, const ArcSweep& arc, const TPen& pen)
     QPainterPath path;
     path.arcMoveTo(rect, Degrees(arc.Start));
     path.arcTo(rect, Degrees(arc.Start), Degrees(arc.Sweep));
+    // The arc ends on its rays, whatever the pen's width and ends: a short
+    // stroke is added across each ray and the whole is cut at the rays. They
+    // are taken in the layer's coordinates, where a point names a pixel, and Qt
+    // fills the pixels whose middles, half a pixel right and down of that
+    // point, lie inside the cut; it is widened by a sixteenth of a pixel so
+    // that a pixel right on a ray is inside.
+    const double radius = std::max(1.0, std::min(rect.width(), rect.height()) / 2);
+    const double margin = 2.0 * std::max(1, pen.Width) / radius;
+    for (const double end : {arc.Start, arc.Start + arc.Sweep}) {
+        path.arcMoveTo(rect, Degrees(end - margin));
+        path.arcTo(rect, Degrees(end - margin), Degrees(2 * margin));
+    }
+    const QPointF centre((box.Left + box.Right + 1) / 2.0, (box.Top + box.Bottom + 1) / 2.0);
+    const double reach = 2.0 * (std::abs(box.Width()) + std::abs(box.Height()) + 1);
+    const double widening = 1.0 / 16 / radius;
+    const double cutStart = arc.Start - widening;
+    const double cutSweep = std::min(arc.Sweep + 2 * widening, 2 * std::numbers::pi);
+    constexpr int CutSteps = 8;
+    QPolygonF cut{centre};
+    for (int step = 0; step <= CutSteps; ++step) {
+        const double angle = cutStart + cutSweep * step / CutSteps;
+        cut << centre + reach * QPointF(std::cos(angle), -std::sin(angle));
+    }
+    QPainterPath cutPath;
+    cutPath.addPolygon(cut);
+    painter.save();
+    painter.setClipPath(cutPath, Qt::IntersectClip);
     painter.drawPath(path);
+    painter.restore();
 }
 
 void QtCanvasDriver::Ellipse(const TRect& box, const TPen& pen, TColor brush) {

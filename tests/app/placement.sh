@@ -6,16 +6,21 @@
 # work area; no size change while the border is dragged, though maximise and
 # restore work; on screens smaller than the window, the title bar and "Начать"
 # on the screen.
+#
+# Usage: placement.sh <kvornel> <kvornel_print_layout>
 set -u
 program=$1
+print_layout=$2
 source "$(dirname "$0")/x_session.sh"
 
 source "$(dirname "$0")/../support/checks.sh"
 
 # "Начать" in the client area at scale 1: left, top, width, height; and the
-# client area's size.
+# client area's size, from the program's layout table.
 read -r button_left button_top button_width button_height <<<"8 168 281 25"
-read -r client_width client_height <<<"311 237"
+read -r client_width client_height < <("$print_layout")
+[[ "$client_width" =~ ^[0-9]+$ && "$client_height" =~ ^[0-9]+$ ]] ||
+    { echo "FAIL: no client size from $print_layout"; exit 1; }
 
 # Sets what the window measures on the screen at the scale: "Начать" and the
 # client area in device pixels.

@@ -3,7 +3,8 @@
 #pragma once
 // A small test harness for suites that must build for every backend of the
 // window layer, with no toolkit of either: named cases, checks that report
-// where they failed, and a closing line "N passed, M failed".
+// where they failed, and a closing line "N passed, M failed". A case that
+// made no check fails: it has shown nothing.
 
 #include <cstdio>
 #include <functional>
@@ -20,9 +21,14 @@ public:
     // Runs every case, each to its end; returns the exit code of the suite.
     int RunAll(const std::vector<TestCase>& cases) {
         for (const TestCase& testCase : cases) {
+            checks_ = 0;
             failedChecks_ = 0;
             current_ = testCase.Name;
             testCase.Run();
+            if (checks_ == 0) {
+                ++failedChecks_;
+                std::printf("  in \"%s\": the case made no check\n", testCase.Name);
+            }
             std::printf("%s: %s\n", failedChecks_ ? "FAIL" : "PASS", testCase.Name);
             ++(failedChecks_ ? failed_ : passed_);
         }
@@ -32,6 +38,7 @@ public:
     }
 
     bool Check(bool condition, const std::string& what, const char* file, int line) {
+        ++checks_;
         if (!condition) {
             ++failedChecks_;
             std::printf("  %s:%d: in \"%s\": %s\n", file, line, current_, what.c_str());
@@ -41,6 +48,7 @@ public:
 
 private:
     const char* current_ = "";
+    int checks_ = 0;
     int failedChecks_ = 0;
     int passed_ = 0;
     int failed_ = 0;

@@ -22,6 +22,11 @@
 
 namespace {
 
+// Any window with room for the controls below will do; the program's own
+// size is no matter here.
+constexpr int WindowWidth = 300;
+constexpr int WindowHeight = 220;
+
 constexpr int OptionCount = 5;
 constexpr int OptionTop = 80;
 constexpr int OptionStep = 16;
@@ -30,7 +35,7 @@ constexpr int OptionStep = 16;
 // questionnaire has them, and a button after them.
 struct OptionWindow {
     OptionWindow() {
-        form.SetClientSize(311, 237);
+        form.SetClientSize(WindowWidth, WindowHeight);
         for (int place = 0; place < OptionCount; ++place) {
             auto* option = new TRadioButton(&form);
             option->SetCaption("Вариант " + std::to_string(place + 1));
@@ -231,7 +236,7 @@ void SpaceJustAfterTheProgramFocusedAnOptionIsIgnored() {
 // never to a control left out of it or gone from the window.
 void TabFollowsTheTabOrder() {
     TForm form(nullptr);
-    form.SetClientSize(311, 237);
+    form.SetClientSize(WindowWidth, WindowHeight);
     const auto makeButton = [&form](const char* caption, int top, int tabOrder) {
         auto* button = new TButton(&form);
         button->SetCaption(caption);

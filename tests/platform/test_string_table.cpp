@@ -69,6 +69,11 @@ private slots:
         faultRow("a line with no TAB", "10100\tа\n10101 б\n", 2, "no TAB");
         faultRow("a number that is not one", "# note\n1O100\tа\n", 2, "is not a number");
         faultRow("a number too large", "65536\tа\n", 1, "larger than 65535");
+        faultRow("no number", "\tа\n", 1, "is not a number");
+        faultRow("a number with a minus", "# note\n-1\tа\n", 2, "is not a number");
+        faultRow("a number with a plus", "+10100\tа\n", 1, "is not a number");
+        faultRow("a number with a blank", " 10100\tа\n", 1, "is not a number");
+        faultRow("a number past any identifier", "4294977396\tа\n", 1, "is not a number");
         faultRow("a TAB inside the text", "10100\tа\tб\n", 1, "TAB inside");
         faultRow("notes only", "# note\n", 0, "holds no texts");
     }

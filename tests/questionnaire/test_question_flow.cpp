@@ -33,6 +33,14 @@ Answers Agreeing(char withKey) {
     return answers;
 }
 
+// Thirty answers written as digits, statement 1 first.
+Answers Written(const char (&digits)[31]) {
+    Answers answers;
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        answers[i] = digits[i] - '0';
+    return answers;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Answers)
@@ -72,6 +80,17 @@ private slots:
         QTest::newRow("all 5") << AllAnswers(5) << 52;
         QTest::newRow("assured throughout") << Agreeing('+') << 120;
         QTest::newRow("diffident throughout") << Agreeing('-') << 0;
+        // Mixed answers, summed by hand from 72 with the key
+        // --+--+++-+-------+-+++--+-+++-.
+        QTest::newRow("1 to 5 over and over") << Written("123451234512345123451234512345") << 60;
+        QTest::newRow("five of each, rising") << Written("111112222233333444445555555555") << 66;
+        QTest::newRow("five of each, falling") << Written("555554444433333222221111111111") << 54;
+        QTest::newRow("5 to the first half, 1 after")
+            << Written("555555555555555111111111111111") << 48;
+        QTest::newRow("1 to the first half, 5 after")
+            << Written("111111111111111555555555555555") << 72;
+        QTest::newRow("1, 2, 3 over and over") << Written("123123123123123123123123123123") << 64;
+        QTest::newRow("5 and 4 by turns") << Written("545454545454545454545454545454") << 53;
     }
     void finalScoreFollowsTheKey() {
         QFETCH(Answers, answers);

@@ -1,17 +1,46 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole result screen against reference pictures kept with the tests.
-// Run with KVORNEL_WRITE_REFERENCES=1 (make references) to write them anew
-// after an intended change of the picture.
+// With KVORNEL_WRITE_REFERENCES=1 (make references) it writes them anew after
+// an intended change of the picture instead, compares nothing and ends with
+// 77, which CTest reports as skipped, not passed.
 
 #include "support/window_driver.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTest>
 
 namespace {
 
 const QString ReferenceFolder = QStringLiteral(KVORNEL_REFERENCE_DIR);
+constexpr int Scores[] = {0, 60, 120};
+// What CTest is told to count as a skip.
+constexpr int NothingCompared = 77;
+
+QImage ResultFor(int score) {
+    WindowDriver driver;
+    driver.Show();
+    driver.TakeTestScoring(score);
+    return driver.Screen();
+}
+
+QString ReferencePath(int score) {
+    return ReferenceFolder + QString("/result_%1.png").arg(score);
+}
+
+int WriteReferences() {
+    for (int score : Scores) {
+        const QString path = ReferencePath(score);
+        if (!ResultFor(score).save(path)) {
+            qCritical("could not write %s", qPrintable(path));
+            return 1;
+        }
+        qInfo("wrote %s", qPrintable(path));
+    }
+    qInfo("KVORNEL_WRITE_REFERENCES is set: the pictures were written, nothing was compared");
+    return NothingCompared;
+}
 
 QString Describe(const QImage& actual, const QImage& expected) {
     QStringList differing;
@@ -35,22 +64,13 @@ class ResultReferencesTest : public QObject {
 private slots:
     void resultLooksAsItsReference_data() {
         QTest::addColumn<int>("score");
-        for (int score : {0, 60, 120})
+        for (int score : Scores)
             QTest::newRow(qPrintable(QString::number(score))) << score;
     }
     void resultLooksAsItsReference() {
         QFETCH(int, score);
-        WindowDriver driver;
-        driver.Show();
-        driver.TakeTestScoring(score);
-        const QImage actual = driver.Screen();
-        const QString path = ReferenceFolder + QString("/result_%1.png").arg(score);
-
-        if (qEnvironmentVariableIsSet("KVORNEL_WRITE_REFERENCES")) {
-            QVERIFY(actual.save(path));
-            qInfo("wrote %s", qPrintable(path));
-            return;
-        }
+        const QImage actual = ResultFor(score);
+        const QString path = ReferencePath(score);
         const QImage expected = QImage(path).convertToFormat(QImage::Format_RGB32);
         QVERIFY2(!expected.isNull(), qPrintable("no reference picture " + path));
         QCOMPARE(actual.size(), expected.size());
@@ -63,5 +83,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(ResultReferencesTest)
+int main(int argc, char* argv[]) {
+    // Set up as QTEST_MAIN sets up a widget test, so that both modes render alike.
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    if (qEnvironmentVariableIsSet("KVORNEL_WRITE_REFERENCES"))
+        return WriteReferences();
+    ResultReferencesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_result_references.moc"

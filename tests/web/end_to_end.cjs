@@ -7,10 +7,16 @@
 // with the score read from the canvas, where the disc stands, and from the
 // accessibility tree, in words. The runs by clicks and by keyboard also run
 // in Firefox (KVORNEL_WEB_BROWSER=firefox, browser.cjs).
-// Usage: node end_to_end.cjs <run> <page.html> <strings.txt> [reference.png]
+// Usage: node end_to_end.cjs <run> <page.html> <strings.txt> [reference.png],
+// with KVORNEL_PRINT_LAYOUT naming the Linux build's kvornel_print_layout.
 'use strict';
 const {launch, browserName, pageAddress, Verdict, WaitMilliseconds} = require('./browser.cjs');
 const q = require('./questionnaire.cjs');
+
+// The window's client size, from the program's layout table.
+const [ClientWidth, ClientHeight] = require('child_process')
+    .execFileSync(process.env.KVORNEL_PRINT_LAYOUT, {encoding: 'utf8'}).trim().split(' ').map(Number);
+if (!(ClientWidth > 0 && ClientHeight > 0)) throw new Error('no client size from kvornel_print_layout');
 
 const DesktopView = {width: 400, height: 300, deviceScaleFactor: 1};
 const PhoneView = {width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
@@ -200,7 +206,7 @@ const Runs = {
     await checkResult(page, answers, 'at twice the resolution');
     const score = q.scoreOf(key, answers);
     const disc = q.discBox(score);
-    const lines = await page.evaluate((disc) => {
+    const lines = await page.evaluate((disc, client) => {
       const form = document.querySelector('.kv-form.kv-shown');
       const canvas = form.querySelector('canvas');
       const scale = canvas.width / form.clientWidth;
@@ -226,8 +232,8 @@ const Runs = {
               // away from the score's text.
               discLeft: row(disc.top + 11, disc.left - 3, disc.left + 4),
               discRight: row(disc.top + 11, disc.right - 3, disc.right + 4),
-              bandDown: column(100, 150, 237), bandAcross: row(60, 180, 311)};
-    }, disc);
+              bandDown: column(100, 150, client.height), bandAcross: row(60, 180, client.width)};
+    }, disc, {width: ClientWidth, height: ClientHeight});
     verdict.check(lines.scale === 2, `the canvas holds two device pixels per window pixel: ${lines.scale}`);
     const palette = new Set([...ResultColours, lines.background]);
     for (const [name, colours] of Object.entries({'disc, left': lines.discLeft,
@@ -322,18 +328,18 @@ const Runs = {
     await page.setViewport({width: DesktopView.width / 2, height: DesktopView.height / 2,
                             deviceScaleFactor: 2});
     const redrawn = await page.waitForFunction(
-        () => document.querySelector('.kv-form.kv-shown canvas').width === 622,
-        {timeout: WaitMilliseconds, polling: 50}).then(() => true, () => false);
+        (width) => document.querySelector('.kv-form.kv-shown canvas').width === 2 * width,
+        {timeout: WaitMilliseconds, polling: 50}, ClientWidth).then(() => true, () => false);
     verdict.check(redrawn, 'the canvas takes twice the pixels as the browser zooms');
     await checkResult(page, answers, 'after the zoom');
     // Pixels enlarged twice come in uniform 2x2 blocks; a band drawn anew at
     // the resolution has its curved edges cut across some of them. The part
-    // of the window looked at, 60..140 across and 185..237 down, holds only
-    // the band's start on the window's colour.
-    const cutBlocks = await page.evaluate(() => {
+    // of the window looked at, 60..140 across and from 185 down to the
+    // bottom, holds only the band's start on the window's colour.
+    const cutBlocks = await page.evaluate((clientHeight) => {
       const context = document.querySelector('.kv-form.kv-shown canvas').getContext('2d');
       const width = 160;
-      const height = 104;
+      const height = 2 * (clientHeight - 185);
       const d = context.getImageData(120, 370, width, height).data;
       const at = (x, y) => (y * width + x) * 4;
       const same = (a, b) => d[a] === d[b] && d[a + 1] === d[b + 1] && d[a + 2] === d[b + 2];
@@ -344,7 +350,7 @@ const Runs = {
               !same(at(x, y), at(x + 1, y + 1)))
             cut++;
       return cut;
-    });
+    }, ClientHeight);
     verdict.check(cutBlocks > 0, `the band is drawn at the new resolution: ${cutBlocks} blocks cut`);
   },
 

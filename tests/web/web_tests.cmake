@@ -48,7 +48,7 @@ add_test(NAME test_web_offline COMMAND node ${KVORNEL_WEB_SCRIPTS}/offline.cjs
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_offline)
 set_tests_properties(${KVORNEL_WEB_TEST_NAMES} PROPERTIES
     FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
-    ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR}")
+    ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR};KVORNEL_PRINT_LAYOUT=$<TARGET_FILE:kvornel_print_layout>")
 
 # Firefox ESR, driven over WebDriver BiDi: the layer's suites, and a whole
 # test by clicks and one by keyboard, each ending on its score on the canvas.
@@ -65,4 +65,4 @@ foreach(run clicks keyboard)
 endforeach()
 set_tests_properties(${KVORNEL_FIREFOX_TEST_NAMES} PROPERTIES
     FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
-    ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR};KVORNEL_WEB_BROWSER=firefox")
+    ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR};KVORNEL_WEB_BROWSER=firefox;KVORNEL_PRINT_LAYOUT=$<TARGET_FILE:kvornel_print_layout>")

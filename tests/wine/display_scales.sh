@@ -13,11 +13,15 @@
 # or else under the current hardware profile's Software\Fonts; both are set,
 # and the server restarted, before each run.
 #
-# Usage: display_scales.sh <new-wine-prefix> <kvornel.exe> <strings.txt>
+# Usage: display_scales.sh <new-wine-prefix> <kvornel.exe> <strings.txt> <kvornel_print_layout>
 set -u
 prefix=$1
 program=$2
 strings=$3
+# The client area's size at 96 dpi, from the program's layout table.
+read -r client_width client_height < <("$4")
+[[ "$client_width" =~ ^[0-9]+$ && "$client_height" =~ ^[0-9]+$ ]] ||
+    { echo "FAIL: no client size from $4"; exit 1; }
 here=$(dirname "$0")
 source "$here/../app/x_session.sh"
 source "$here/wine_session.sh"
@@ -222,13 +226,15 @@ run_at() {
     start_program "$WINE" "$program"
     local size
     size=$(xwininfo -id "$WINDOW" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
-    [[ "$size" == "$(scaled 311)x$(scaled 237)" ]] && pass "$dpi dpi: client area $size" ||
-        fail "$dpi dpi: client area $size, not $(scaled 311)x$(scaled 237)"
+    local want
+    want="$(scaled "$client_width")x$(scaled "$client_height")"
+    [[ "$size" == "$want" ]] && pass "$dpi dpi: client area $size" ||
+        fail "$dpi dpi: client area $size, not $want"
 
     local shot="$scratch/intro-$dpi.png"
     settled_shot "$shot"
     check_ink "$shot.txt" "the intro" 8 8 285 73 296
-    check_ink "$shot.txt" "the intro's last lines" 8 200 280 237 296
+    check_ink "$shot.txt" "the intro's last lines" 8 200 280 "$client_height" 296
 
     # Answers that make the highest score, 120; the statements the cut letters
     # were seen on, and the counter from 9 down, are looked at on the way.
@@ -239,7 +245,7 @@ run_at() {
             shot="$scratch/statement-$((n + 1))-$dpi.png"
             settled_shot "$shot"
             check_ink "$shot.txt" "statement $((n + 1))" 8 8 285 73 296
-            check_ink "$shot.txt" "the counter at statement $((n + 1))" 8 200 280 237 296
+            check_ink "$shot.txt" "the counter at statement $((n + 1))" 8 200 280 "$client_height" 296
             ;;
         esac
         [[ ${key:n:1} == + ]] && answer=5 || answer=1
@@ -251,7 +257,7 @@ run_at() {
     settled_shot "$shot"
     check_disc "$shot.txt" 120
     check_legend "$shot.txt"
-    check_ink "$shot.txt" "\"чем выше, тем вы увереннее.\"" 158 205 311 220 311
+    check_ink "$shot.txt" "\"чем выше, тем вы увереннее.\"" 158 205 "$client_width" 220 "$client_width"
     xdotool key alt+F4
     wait_for_exit
 

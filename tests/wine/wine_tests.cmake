@@ -70,5 +70,5 @@ set_tests_properties(test_wine_installer PROPERTIES TIMEOUT 600 RESOURCE_LOCK wi
 # whose resolution the test changes between runs.
 add_test(NAME test_wine_display_scales COMMAND ${KVORNEL_WINE_SCRIPTS}/display_scales.sh
     ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix-scales ${KVORNEL_WINDOWS_64}/kvornel.exe
-    ${PROJECT_SOURCE_DIR}/resources/strings.txt)
+    ${PROJECT_SOURCE_DIR}/resources/strings.txt $<TARGET_FILE:kvornel_print_layout>)
 set_tests_properties(test_wine_display_scales PROPERTIES TIMEOUT 900 RESOURCE_LOCK wine_prefix)

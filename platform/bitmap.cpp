@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 #include "platform/canvas_driver.h"
 #include "platform/exception.h"
+#include "platform/layer_texts.h"
 #include "platform/pixels.h"
 
 #include <map>
@@ -33,7 +34,7 @@ TBitmap::~TBitmap() = default;
 void TBitmap::LoadFromResourceName(const String& name) {
     const TPixels* picture = BuiltInPicture(name);
     if (!picture)
-        throw Exception("The picture \"" + name + "\" is not built into the program.");
+        throw Exception(LayerText::PictureNotBuiltIn(name));
     loaded_ = picture;
 }
 
@@ -63,7 +64,7 @@ TCanvas* TBitmap::Canvas() {
                                      {0, 0, picture->Width, picture->Height});
     }
     if (Empty())
-        throw Exception("A picture can be drawn on only once it has a size.");
+        throw Exception(LayerText::PictureWithoutSize());
     driver_->BeginDrawing();
     return canvas_.get();
 }

@@ -6,6 +6,7 @@
 #include "platform/control.h"
 #include "platform/control_group_driver.h"
 #include "platform/exception.h"
+#include "platform/layer_texts.h"
 #include "platform/form.h"
 
 #include <algorithm>
@@ -14,8 +15,7 @@ TControlGroup::TControlGroup(TForm* form, std::initializer_list<TControl*> membe
     : TComponent(form), driver_(NewControlGroupDriver(*this, *form)) {
     for (const TControl* member : members)
         if (member->Form() != form || member->Group())
-            throw Exception(
-                "A group takes only controls of its own window that are in no other group.");
+            throw Exception(LayerText::GroupOfOtherControls());
     for (TControl* member : members) {
         member->group_ = this;
         members_.push_back(member);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/exception.h"
 
+#include "platform/layer_texts.h"
+
 #include <charconv>
 
 int StrToInt(const String& text) {
@@ -12,6 +14,6 @@ int StrToInt(const String& text) {
         ++first;
     const auto [end, error] = std::from_chars(first, last, value);
     if (first == last || error != std::errc() || end != last)
-        throw Exception("\"" + text + "\" is not a whole number");
+        throw Exception(LayerText::NotAWholeNumber(text));
     return value;
 }

@@ -5,6 +5,7 @@
 #include "platform/backend.h"
 #include "platform/canvas.h"
 #include "platform/exception.h"
+#include "platform/layer_texts.h"
 #include "platform/form.h"
 #include "platform/pixels.h"
 #include "platform/qt/bitmap_driver.h"
@@ -47,7 +48,7 @@ QString ToQString(const String& text) {
 
 QPainter& PainterOf(QPainter* painter) {
     if (!painter)
-        throw Exception("The window can be drawn on only while it paints.");
+        throw Exception(LayerText::DrawingOutsidePaint());
     return *painter;
 }
 
@@ -168,7 +169,7 @@ TColor QtCanvasDriver::Pixel(int x, int y) const {
         place = widget->mapTo(window, place);
     }
     if (!image)
-        throw Exception("The pixels of this drawing surface cannot be read back.");
+        throw Exception(LayerText::PixelsNotReadable());
     const double pixelRatio = image->devicePixelRatio();
     const QColor color = image->pixelColor(static_cast<int>(place.x() * pixelRatio),
                                            static_cast<int>(place.y() * pixelRatio));

@@ -4,6 +4,7 @@
 #include "platform/canvas.h"
 #include "platform/control.h"
 #include "platform/exception.h"
+#include "platform/layer_texts.h"
 #include "platform/form_driver.h"
 #include "platform/qt/canvas_driver.h"
 #include "platform/qt/form_widget.h"
@@ -71,7 +72,7 @@ public:
     void ShowIcon(const String& resourceName) override {
         const QImage icon(QStringLiteral(":/icons/") + QString::fromStdString(resourceName));
         if (icon.isNull())
-            throw Exception("The icon \"" + resourceName + "\" is not built into the program.");
+            throw Exception(LayerText::IconNotBuiltIn(resourceName));
         widget_->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     }
     void ShowAccessibleDescription(const String& description) override {

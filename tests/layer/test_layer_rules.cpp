@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/exception.h"
 #include "platform/control_group.h"
 #include "platform/form.h"
 #include "platform/label.h"
@@ -271,15 +272,20 @@ void BrushCopyReplacesTheKeyColour() {
     CHECK_SAYS(canvas.Pixel(width, 0) != clGreen, "copied past the destination");
 }
 
+// The error box says, in the program's language, which picture is missing
+// and that the program goes on.
 void MissingPictureIsAnError() {
     TBitmap picture;
-    bool thrown = false;
+    String message;
     try {
         picture.LoadFromResourceName("NO SUCH PICTURE");
-    } catch (const std::exception&) {
-        thrown = true;
+    } catch (const Exception& error) {
+        message = error.Message();
     }
-    CHECK(thrown && picture.Empty());
+    CHECK(picture.Empty());
+    CHECK_SAYS(message == "Картинка «NO SUCH PICTURE» не встроена в программу. Программа "
+                          "продолжает работу.",
+               "the error box would say \"" + message + "\"");
 }
 
 void TextsAreFetchedByNumberAndCountedInCharacters() {

@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/radio_button.h"
+#include "platform/win32/canvas_driver.h"
 #include "platform/win32/native.h"
 
 #include "windows/clock.h"
@@ -44,9 +45,9 @@ int main() {
     void* bits = nullptr;
     const HBITMAP pixels = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
     const HGDIOBJ previous = SelectObject(surface, pixels);
-    ScaleDrawing(surface);
-    TCanvas::Native& canvas = form.Canvas()->NativeData();
-    canvas.dc = surface;
+    // The canvas scales the layer's coordinates to the screen's itself.
+    Win32CanvasDriver& canvas = NativeCanvas(*form.Canvas());
+    canvas.Dc = surface;
 
     std::vector<double> perPaint;
     for (int run = 0; run < Runs; ++run) {
@@ -56,7 +57,7 @@ int main() {
         GdiFlush();
         perPaint.push_back((Now() - begin) / PaintsPerRun);
     }
-    canvas.dc = nullptr;
+    canvas.Dc = nullptr;
     SelectObject(surface, previous);
     DeleteObject(pixels);
     DeleteDC(surface);

@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/bitmap.h"
+#include "platform/win32/bitmap_driver.h"
 
-#include "platform/canvas.h"
+#include "platform/backend.h"
 #include "platform/exception.h"
+#include "platform/pixels.h"
 #include "platform/win32/native.h"
 
 #include <algorithm>
-#include <map>
+#include <vector>
 
 namespace {
 
@@ -15,9 +16,9 @@ DWORD KeyPixel() {
     return PixelOf(SeeThroughKey);
 }
 
-// A drawn picture is copied as a sprite: its mask, white where it is
-// see-through, clears the drawn part of the target, and its pixels, black
-// where see-through, are laid over it. Drawing on it again needs the key back.
+// Copied as a sprite, the picture's mask is white where it is see-through
+// and its pixels are black there; drawn on, those pixels have the key
+// colour, which no drawing touched once it is done.
 void MakeSprite(DWORD* pixel, DWORD* end, DWORD* mask) {
     for (; pixel != end; ++pixel, ++mask) {
         const bool seeThrough = *pixel == KeyPixel();
@@ -34,119 +35,110 @@ void MakeKeyed(DWORD* pixel, DWORD* end, const DWORD* mask) {
 
 } // namespace
 
-void TBitmap::Native::EndDrawing() {
-    if (!dc)
-        return;
-    canvas->dc = nullptr;
-    SelectObject(dc, previous);
-    DeleteDC(dc);
-    dc = nullptr;
-    if (seeThrough) {
-        GdiFlush();
-        MakeSprite(pixels, pixels + Scaled(width) * Scaled(height), maskPixels);
+Win32BitmapDriver::~Win32BitmapDriver() {
+    Free();
+}
+
+void Win32BitmapDriver::Free() {
+    EndDrawing();
+    for (HBITMAP picture : {pixels_, mask_})
+        if (picture)
+            DeleteObject(picture);
+    pixels_ = mask_ = nullptr;
+    pixelData_ = maskData_ = nullptr;
+    width_ = height_ = 0;
+}
+
+int Win32BitmapDriver::ScreenPixelCount() const {
+    return Scaled(width_) * Scaled(height_);
+}
+
+// At the screen's resolution, so that it copies pixel for pixel.
+void Win32BitmapDriver::SetSize(int width, int height) {
+    Free();
+    DWORD* pixelData = nullptr;
+    DWORD* maskData = nullptr;
+    const HBITMAP pixels = CreatePixels(Scaled(width), Scaled(height), pixelData);
+    const HBITMAP mask = pixels ? CreatePixels(Scaled(width), Scaled(height), maskData) : nullptr;
+    if (!mask) {
+        if (pixels)
+            DeleteObject(pixels);
+        throw Exception("A picture of that size could not be made.");
     }
+    pixels_ = pixels;
+    mask_ = mask;
+    pixelData_ = pixelData;
+    maskData_ = maskData;
+    width_ = width;
+    height_ = height;
+    std::fill(pixelData_, pixelData_ + ScreenPixelCount(), 0);
+    std::fill(maskData_, maskData_ + ScreenPixelCount(), 0xFFFFFF);
 }
 
-TBitmap::TBitmap() : native_(std::make_unique<Native>()), canvas_(std::make_unique<TCanvas>()) {
-    native_->canvas = &canvas_->NativeData();
+void Win32BitmapDriver::BeginDrawing() {
+    if (dc_ || !pixels_)
+        return;
+    MakeKeyed(pixelData_, pixelData_ + ScreenPixelCount(), maskData_);
+    dc_ = CreateCompatibleDC(nullptr);
+    previous_ = SelectObject(dc_, pixels_);
+    canvas_.Dc = dc_;
 }
 
-TBitmap::~TBitmap() {
-    native_->EndDrawing();
-    if (native_->handle && !native_->builtIn)
-        DeleteObject(native_->handle);
-    if (native_->mask)
-        DeleteObject(native_->mask);
+void Win32BitmapDriver::EndDrawing() const {
+    if (!dc_)
+        return;
+    canvas_.Dc = nullptr;
+    SelectObject(dc_, previous_);
+    DeleteDC(dc_);
+    dc_ = nullptr;
+    GdiFlush();
+    MakeSprite(pixelData_, pixelData_ + ScreenPixelCount(), maskData_);
 }
 
-namespace {
-
-void Replace(TBitmap::Native& picture, HBITMAP handle, int width, int height) {
-    picture.EndDrawing();
-    if (picture.handle && !picture.builtIn)
-        DeleteObject(picture.handle);
-    picture.handle = handle;
-    picture.width = width;
-    picture.height = height;
-    picture.builtIn = false;
-    if (picture.mask)
-        DeleteObject(picture.mask);
-    picture.seeThrough = false;
-    picture.pixels = nullptr;
-    picture.mask = nullptr;
-    picture.maskPixels = nullptr;
+HBITMAP Win32BitmapDriver::Pixels() const {
+    EndDrawing();
+    return pixels_;
 }
 
-// Loading a picture costs more than drawing it, and the built-in ones never
-// change: each is loaded once and then shared.
-HBITMAP BuiltInPicture(const String& name) {
-    static std::map<String, HBITMAP> loaded;
-    auto picture = loaded.find(name);
-    if (picture == loaded.end())
-        picture = loaded.emplace(name, static_cast<HBITMAP>(LoadImageW(
-                                           NativeInstance(), Wide(name).c_str(), IMAGE_BITMAP, 0,
-                                           0, LR_CREATEDIBSECTION)))
-                      .first;
-    return picture->second;
+HBITMAP Win32BitmapDriver::Mask() const {
+    EndDrawing();
+    return mask_;
 }
 
-} // namespace
+std::unique_ptr<TBitmapDriver> NewBitmapDriver(TBitmap&) {
+    return std::make_unique<Win32BitmapDriver>();
+}
 
-void TBitmap::LoadFromResourceName(const String& name) {
-    const HBITMAP picture = BuiltInPicture(name);
+// The pictures are BITMAP resources of the program; Windows reads them, and
+// hands their pixels over as 32-bit rows from the top down.
+TPixels ReadBuiltInPicture(const String& name) {
+    const auto picture = static_cast<HBITMAP>(
+        LoadImageW(NativeInstance(), Wide(name).c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     if (!picture)
-        throw Exception("The picture \"" + name + "\" is not built into the program.");
+        return {};
     BITMAP size = {};
     GetObjectW(picture, sizeof(size), &size);
-    Replace(*native_, picture, size.bmWidth, size.bmHeight);
-    native_->builtIn = true;
-}
-
-void TBitmap::SetSize(int width, int height) {
-    // At the screen's resolution, so that it copies pixel for pixel.
-    DWORD* pixels = nullptr;
-    const HBITMAP picture = CreatePixels(Scaled(width), Scaled(height), pixels);
-    if (!picture)
-        throw Exception("A picture of that size could not be made.");
-    DWORD* maskPixels = nullptr;
-    const HBITMAP mask = CreatePixels(Scaled(width), Scaled(height), maskPixels);
-    if (!mask) {
-        DeleteObject(picture);
-        throw Exception("A picture of that size could not be made.");
-    }
-    std::fill(pixels, pixels + Scaled(width) * Scaled(height), KeyPixel());
-    std::fill(maskPixels, maskPixels + Scaled(width) * Scaled(height), 0xFFFFFF);
-    Replace(*native_, picture, width, height);
-    native_->seeThrough = true;
-    native_->pixels = pixels;
-    native_->mask = mask;
-    native_->maskPixels = maskPixels;
-}
-
-bool TBitmap::Empty() const {
-    return native_->handle == nullptr;
-}
-
-int TBitmap::Width() const {
-    return native_->width;
-}
-int TBitmap::Height() const {
-    return native_->height;
-}
-
-TCanvas* TBitmap::Canvas() {
-    if (Empty())
-        throw Exception("A picture can be drawn on only once it has a size.");
-    if (native_->builtIn)
-        throw Exception("A built-in picture cannot be drawn on.");
-    if (!native_->dc) {
-        if (native_->seeThrough)
-            MakeKeyed(native_->pixels,
-                      native_->pixels + Scaled(native_->width) * Scaled(native_->height),
-                      native_->maskPixels);
-        native_->dc = CreateCompatibleDC(nullptr);
-        native_->previous = SelectObject(native_->dc, native_->handle);
-        native_->canvas->dc = native_->dc;
-    }
-    return canvas_.get();
+    BITMAPINFO format = {};
+    format.bmiHeader.biSize = sizeof(format.bmiHeader);
+    format.bmiHeader.biWidth = size.bmWidth;
+    format.bmiHeader.biHeight = -size.bmHeight;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> rows(static_cast<std::size_t>(size.bmWidth) *
+                            static_cast<std::size_t>(size.bmHeight));
+    const HDC screen = GetDC(nullptr);
+    const int read = GetDIBits(screen, picture, 0, static_cast<UINT>(size.bmHeight), rows.data(),
+                               &format, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(picture);
+    if (read != size.bmHeight)
+        return {};
+    TPixels pixels{size.bmWidth, size.bmHeight, {}};
+    pixels.Colors.reserve(rows.size());
+    for (const DWORD pixel : rows)
+        pixels.Colors.push_back(RgbColor(static_cast<int>(pixel >> 16 & 0xFF),
+                                         static_cast<int>(pixel >> 8 & 0xFF),
+                                         static_cast<int>(pixel & 0xFF)));
+    return pixels;
 }

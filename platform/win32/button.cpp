@@ -1,26 +1,30 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/button.h"
+#include "platform/backend.h"
+#include "platform/win32/control_driver.h"
 
-#include "platform/event_dispatch.h"
-#include "platform/win32/native.h"
-#include "platform/win32/window_text.h"
+namespace {
 
-TButton::TButton(TForm* form)
-    : TControl(form, std::make_unique<Native>(
-                         CreateControlWindow(*form, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP))) {
-    // Space on the focused button presses it natively, Enter through the
-    // application's key handling.
-    NativeData().OnCommand = [this](int code) {
+// Space on the focused button presses it natively, Enter through the
+// message loop's key handling.
+class ButtonDriver : public Win32ControlDriver<TControlDriver> {
+public:
+    ButtonDriver(TButton& button, TForm& form)
+        : Win32ControlDriver(form, button, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP), button_(button) {
+    }
+
+    void Command(int code) override {
         if (code == BN_CLICKED)
-            Dispatch(OnClick, this);
-    };
-}
+            button_.Click();
+    }
 
-String TButton::Caption() const {
-    return ControlText(NativeWindow(*this));
-}
+private:
+    TButton& button_;
+};
 
-void TButton::SetCaption(const String& caption) {
-    SetControlText(NativeWindow(*this), caption);
+} // namespace
+
+std::unique_ptr<TControlDriver> NewButtonDriver(TButton& button, TForm& form) {
+    return std::make_unique<ButtonDriver>(button, form);
 }

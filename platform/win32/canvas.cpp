@@ -1,26 +1,25 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/canvas.h"
+#include "platform/win32/canvas_driver.h"
 
-#include "platform/arc_sweep.h"
-#include "platform/bitmap.h"
+#include "platform/backend.h"
+#include "platform/canvas.h"
 #include "platform/exception.h"
+#include "platform/pixels.h"
+#include "platform/win32/bitmap_driver.h"
 #include "platform/win32/native.h"
 #include "platform/win32/smooth_text.h"
 #include "platform/win32/wide_stroke.h"
 
-#include <climits>
-#include <map>
-#include <tuple>
-#include <vector>
-
-// The layer's name, not the API's narrow or wide variant.
-#undef TextOut
+#include <cmath>
 
 namespace {
 
-HDC Context(const TCanvas& canvas) {
-    const HDC dc = canvas.NativeData().dc;
+// How far from the box's centre the points that mark an arc's rays lie, in
+// screen pixels: only their direction counts.
+constexpr double RayPointDistance = 10000;
+
+HDC Context(HDC dc) {
     if (!dc)
         throw Exception("The window can be drawn on only while it paints.");
     return dc;
@@ -53,63 +52,40 @@ HPEN MakePen(const TPen& pen) {
 }
 
 // The layer's box on the screen: each edge at its scaled place.
-RECT ScreenBox(int left, int top, int right, int bottom) {
-    return {Scaled(left), Scaled(top), Scaled(right), Scaled(bottom)};
+RECT ScreenBox(const TRect& box) {
+    return {Scaled(box.Left), Scaled(box.Top), Scaled(box.Right), Scaled(box.Bottom)};
 }
 
 // The window's font; a picture not yet drawn on a window has the desktop's.
-HGDIOBJ CanvasFont(const TCanvas::Native& canvas) {
-    return canvas.font ? static_cast<HGDIOBJ>(canvas.font) : GetStockObject(DEFAULT_GUI_FONT);
+HGDIOBJ FontOf(HFONT font) {
+    return font ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT);
 }
 
-// Text is measured where it will be drawn, or else on the screen, in the
-// canvas's font: the window's, made at the screen's scale.
-template <class Measure> auto MeasureText(const TCanvas::Native& canvas, Measure measure) {
-    const bool drawing = canvas.dc != nullptr;
-    const HDC dc = drawing ? canvas.dc : GetDC(nullptr);
-    auto result = [&] {
-        Selected font(dc, CanvasFont(canvas), false);
-        return measure(dc);
-    }();
-    if (!drawing)
-        ReleaseDC(nullptr, dc);
-    return result;
+// A point on the ray from the box's centre at the screen angle.
+POINT RayPoint(const RECT& box, double angle) {
+    return {static_cast<LONG>(
+                std::lround((box.left + box.right) / 2.0 + RayPointDistance * std::cos(angle))),
+            static_cast<LONG>(
+                std::lround((box.top + box.bottom) / 2.0 - RayPointDistance * std::sin(angle)))};
 }
 
-// The picture as 32-bit pixels, whatever its own depth, with the key colour
-// replaced by the brush's. A built-in picture's copy is made once for each
-// key and brush and kept, as the picture itself is.
-HBITMAP KeyedCopy(HDC dc, const TBitmap::Native& picture, COLORREF key, COLORREF brush) {
-    using CopyName = std::tuple<HBITMAP, COLORREF, COLORREF>;
-    static std::map<CopyName, HBITMAP> keptCopies;
-    const CopyName name{picture.handle, key, brush};
-    if (picture.builtIn)
-        if (const auto kept = keptCopies.find(name); kept != keptCopies.end())
-            return kept->second;
-
-    BITMAP size = {};
-    GetObjectW(picture.handle, sizeof(size), &size);
-    DWORD* pixels = nullptr;
-    const HBITMAP copy = CreatePixels(size.bmWidth, size.bmHeight, pixels);
-    if (!copy)
+// The pixels as a 32-bit picture in memory; a picture has few colours, and
+// each is looked up once.
+HBITMAP PictureOf(const TPixels& pixels) {
+    DWORD* bits = nullptr;
+    const HBITMAP picture = CreatePixels(pixels.Width, pixels.Height, bits);
+    if (!picture)
         throw Exception("The picture could not be copied.");
-    // Copying into 32-bit pixels converts from the picture's own depth.
-    const HDC from = CreateCompatibleDC(dc);
-    const HDC to = CreateCompatibleDC(dc);
-    const HGDIOBJ previousFrom = SelectObject(from, picture.handle);
-    const HGDIOBJ previousTo = SelectObject(to, copy);
-    BitBlt(to, 0, 0, size.bmWidth, size.bmHeight, from, 0, 0, SRCCOPY);
-    SelectObject(from, previousFrom);
-    SelectObject(to, previousTo);
-    DeleteDC(from);
-    DeleteDC(to);
-    GdiFlush();
-    for (DWORD *pixel = pixels, *end = pixels + size.bmWidth * size.bmHeight; pixel != end; ++pixel)
-        if ((*pixel & 0xFFFFFF) == PixelOf(key))
-            *pixel = PixelOf(brush);
-    if (picture.builtIn)
-        keptCopies.emplace(name, copy);
-    return copy;
+    TColor last = pixels.Empty() ? 0 : pixels.Colors.front();
+    DWORD lastPixel = PixelOf(NativeColor(last));
+    for (std::size_t index = 0; index < pixels.Colors.size(); ++index) {
+        if (const TColor color = pixels.Colors[index]; color != last) {
+            last = color;
+            lastPixel = PixelOf(NativeColor(color));
+        }
+        bits[index] = lastPixel;
+    }
+    return picture;
 }
 
 // Copies part of a picture into a box of the screen. A picture enlarged by
@@ -134,94 +110,88 @@ void StretchPicture(HDC dc, const RECT& to, HDC source, const RECT& from) {
 
 } // namespace
 
-TCanvas::TCanvas() : native_(std::make_unique<Native>()) {}
-TCanvas::~TCanvas() = default;
-
-void TCanvas::Arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
-                  int endY) {
-    const HDC dc = Context(*this);
-    if (Pen.Width > 1) {
-        const ArcSweep arc = ArcBetweenRays(left, top, right, bottom, startX, startY, endX, endY);
-        FillWideArc(dc, {left, top, right, bottom, arc.Start, arc.Sweep, Pen.Width}, ScreenScale(),
-                    NativeColor(Pen.Color));
+void Win32CanvasDriver::Arc(const TRect& box, const ArcSweep& sweep, const TPen& pen) {
+    const HDC dc = Context(Dc);
+    if (pen.Width > 1) {
+        FillWideArc(dc,
+                    {box.Left, box.Top, box.Right, box.Bottom, sweep.Start, sweep.Sweep, pen.Width},
+                    ScreenScale(), NativeColor(pen.Color));
         return;
     }
-    Selected pen(dc, MakePen(Pen));
+    Selected stroke(dc, MakePen(pen));
     SetArcDirection(dc, AD_COUNTERCLOCKWISE);
-    const RECT box = ScreenBox(left, top, right, bottom);
-    ::Arc(dc, box.left, box.top, box.right, box.bottom, Scaled(startX), Scaled(startY),
-          Scaled(endX), Scaled(endY));
+    const RECT screen = ScreenBox(box);
+    // The same point twice draws the whole ellipse.
+    const POINT start = RayPoint(screen, sweep.Start);
+    const POINT end = IsWholeTurn(sweep) ? start : RayPoint(screen, sweep.Start + sweep.Sweep);
+    ::Arc(dc, screen.left, screen.top, screen.right, screen.bottom, start.x, start.y, end.x, end.y);
 }
 
-void TCanvas::Ellipse(int left, int top, int right, int bottom) {
-    const HDC dc = Context(*this);
-    Selected pen(dc, MakePen(Pen));
-    Selected brush(dc, CreateSolidBrush(NativeColor(Brush.Color)));
-    const RECT box = ScreenBox(left, top, right, bottom);
-    ::Ellipse(dc, box.left, box.top, box.right, box.bottom);
+void Win32CanvasDriver::Ellipse(const TRect& box, const TPen& pen, TColor brush) {
+    const HDC dc = Context(Dc);
+    Selected stroke(dc, MakePen(pen));
+    Selected fill(dc, CreateSolidBrush(NativeColor(brush)));
+    const RECT screen = ScreenBox(box);
+    ::Ellipse(dc, screen.left, screen.top, screen.right, screen.bottom);
 }
 
-void TCanvas::TextOut(int x, int y, const String& text) {
-    const HDC dc = Context(*this);
-    Selected font(dc, CanvasFont(*native_), false);
-    DrawSmoothText(dc, Scaled(x), Scaled(y), Wide(text), NativeColor(Font.Color),
-                   NativeColor(Brush.Color));
+void Win32CanvasDriver::TextOut(int x, int y, const String& text, TColor font, TColor brush) {
+    const HDC dc = Context(Dc);
+    Selected selected(dc, FontOf(Font), false);
+    DrawSmoothText(dc, Scaled(x), Scaled(y), Wide(text), NativeColor(font), NativeColor(brush));
 }
 
-int TCanvas::TextWidth(const String& text) const {
-    const std::wstring wide = Wide(text);
-    return MeasureText(*native_, [&wide](HDC dc) { return Unscaled(SmoothTextSize(dc, wide).cx); });
-}
-
-int TCanvas::TextHeight(const String&) const {
-    return MeasureText(*native_, [](HDC dc) {
-        TEXTMETRICW metrics = {};
-        GetTextMetricsW(dc, &metrics);
-        return Unscaled(static_cast<int>(metrics.tmHeight));
-    });
-}
-
-void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
-    const HDC dc = Context(*this);
-    TBitmap::Native& picture = bitmap.NativeData();
-    picture.EndDrawing();
-    BITMAP size = {};
-    GetObjectW(picture.handle, sizeof(size), &size);
-    const HDC source = CreateCompatibleDC(dc);
-    const HGDIOBJ previous = SelectObject(source, picture.handle);
-    const int left = Scaled(x);
-    const int top = Scaled(y);
-    // A see-through picture is drawn at the screen's resolution already.
-    if (picture.seeThrough) {
-        const HGDIOBJ picturePixels = SelectObject(source, picture.mask);
-        BitBlt(dc, left, top, size.bmWidth, size.bmHeight, source, 0, 0, SRCAND);
-        SelectObject(source, picturePixels);
-        BitBlt(dc, left, top, size.bmWidth, size.bmHeight, source, 0, 0, SRCPAINT);
-    } else {
-        const RECT box = ScreenBox(x, y, x + bitmap.Width(), y + bitmap.Height());
-        StretchPicture(dc, box, source, {0, 0, size.bmWidth, size.bmHeight});
+// Text is measured where it will be drawn, or else on the screen, in the
+// canvas's font: the window's, made at the screen's scale.
+TPoint Win32CanvasDriver::TextSize(const String& text) const {
+    const HDC dc = Dc ? Dc : GetDC(nullptr);
+    SIZE size = {};
+    {
+        Selected selected(dc, FontOf(Font), false);
+        size = SmoothTextSize(dc, Wide(text));
     }
+    if (!Dc)
+        ReleaseDC(nullptr, dc);
+    return {Unscaled(size.cx), Unscaled(size.cy)};
+}
+
+void Win32CanvasDriver::DrawPixels(const TRect& destination, const TPixels& pixels,
+                                   const TRect& source) {
+    const HDC dc = Context(Dc);
+    const HBITMAP picture = PictureOf(pixels);
+    const HDC pictureContext = CreateCompatibleDC(dc);
+    const HGDIOBJ previous = SelectObject(pictureContext, picture);
+    StretchPicture(dc, ScreenBox(destination), pictureContext,
+                   {source.Left, source.Top, source.Right, source.Bottom});
+    SelectObject(pictureContext, previous);
+    DeleteDC(pictureContext);
+    DeleteObject(picture);
+}
+
+// A picture drawn on is at the screen's resolution already, and copied as a
+// sprite: its mask clears the drawn part of the target, and its pixels are
+// laid over it.
+void Win32CanvasDriver::DrawBitmap(int x, int y, const TBitmapDriver& picture) {
+    const HDC dc = Context(Dc);
+    const auto& drawn = static_cast<const Win32BitmapDriver&>(picture);
+    if (drawn.Empty())
+        return;
+    const HBITMAP pixels = drawn.Pixels();
+    BITMAP size = {};
+    GetObjectW(pixels, sizeof(size), &size);
+    const HDC source = CreateCompatibleDC(dc);
+    const HGDIOBJ previous = SelectObject(source, drawn.Mask());
+    BitBlt(dc, Scaled(x), Scaled(y), size.bmWidth, size.bmHeight, source, 0, 0, SRCAND);
+    SelectObject(source, pixels);
+    BitBlt(dc, Scaled(x), Scaled(y), size.bmWidth, size.bmHeight, source, 0, 0, SRCPAINT);
     SelectObject(source, previous);
     DeleteDC(source);
 }
 
-void TCanvas::BrushCopy(const TRect& destination, const TBitmap& bitmap, const TRect& source,
-                        TColor keyColor) {
-    const HDC dc = Context(*this);
-    TBitmap::Native& picture = bitmap.NativeData();
-    picture.EndDrawing();
-    const HBITMAP copy = KeyedCopy(dc, picture, NativeColor(keyColor), NativeColor(Brush.Color));
-    const HDC copyContext = CreateCompatibleDC(dc);
-    const HGDIOBJ previous = SelectObject(copyContext, copy);
-    StretchPicture(
-        dc, ScreenBox(destination.Left, destination.Top, destination.Right, destination.Bottom),
-        copyContext, {source.Left, source.Top, source.Right, source.Bottom});
-    SelectObject(copyContext, previous);
-    DeleteDC(copyContext);
-    if (!picture.builtIn)
-        DeleteObject(copy);
+TColor Win32CanvasDriver::Pixel(int x, int y) const {
+    return GetPixel(Context(Dc), Scaled(x), Scaled(y));
 }
 
-TColor TCanvas::Pixel(int x, int y) const {
-    return GetPixel(Context(*this), Scaled(x), Scaled(y));
+std::unique_ptr<TCanvasDriver> NewFormCanvasDriver(TForm&) {
+    return std::make_unique<Win32CanvasDriver>();
 }

@@ -1,93 +1,91 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/control.h"
+#include "platform/win32/control_driver.h"
 
 #include "platform/exception.h"
 #include "platform/form.h"
 #include "platform/win32/accessibility.h"
-#include "platform/win32/native.h"
+#include "platform/win32/form_driver.h"
 
-TControl::Native::~Native() {
-    // The form's window takes its child windows with it when it is closed.
-    if (IsWindow(handle))
-        DestroyWindow(handle);
-}
-
-TControl::TControl(TForm* form, std::unique_ptr<Native> native)
-    : TComponent(form), form_(form), native_(std::move(native)) {
-    SetWindowLongPtrW(native_->handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    form_->AddControl(this);
+Win32Window::Win32Window(TForm& form, TControl& control, const wchar_t* className, DWORD style)
+    : control_(control),
+      handle_(CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                              NativeWindow(form), nullptr, NativeInstance(), nullptr)) {
+    if (!handle_)
+        throw Exception("A control of the window could not be created.");
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    AnswerForAccessibleObject(handle_);
 }
 
-TControl::~TControl() {
-    SetWindowLongPtrW(native_->handle, GWLP_USERDATA, 0);
-    form_->RemoveControl(this);
+// The form's window takes its child windows with it when it is closed.
+Win32Window::~Win32Window() {
+    if (!IsWindow(handle_))
+        return;
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+    DestroyWindow(handle_);
 }
 
-bool TControl::Visible() const {
-    return (GetWindowLongPtrW(native_->handle, GWL_STYLE) & WS_VISIBLE) != 0;
-}
-void TControl::SetVisible(bool visible) {
-    const bool hadFocus = GetFocus() == native_->handle;
-    ShowWindow(native_->handle, visible ? SW_SHOWNA : SW_HIDE);
-    // A hidden control must not keep the keys; the window takes them instead.
-    if (!visible && hadFocus)
-        ::SetFocus(GetParent(native_->handle));
+Win32Window* Win32Window::Of(HWND window) {
+    if (!window || !FormOfWindow(GetParent(window)))
+        return nullptr;
+    return reinterpret_cast<Win32Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-bool TControl::Enabled() const {
-    return IsWindowEnabled(native_->handle) != FALSE;
-}
-void TControl::SetEnabled(bool enabled) {
-    const bool hadFocus = GetFocus() == native_->handle;
-    EnableWindow(native_->handle, enabled);
-    if (!enabled && hadFocus && GetFocus() == nullptr)
-        ::SetFocus(GetParent(native_->handle));
+template <class Interface>
+Win32ControlDriver<Interface>::Win32ControlDriver(TForm& form, TControl& control,
+                                                  const wchar_t* className, DWORD style)
+    : Win32Window(form, control, className, style),
+      form_(static_cast<const Win32FormDriver&>(form.Driver())) {}
+
+template <class Interface> void Win32ControlDriver<Interface>::ShowText(const String& text) {
+    SetWindowTextW(Handle(), Wide(text).c_str());
 }
 
-void TControl::SetBounds(int left, int top, int width, int height) {
-    MoveWindow(native_->handle, Scaled(left), Scaled(top), Scaled(width), Scaled(height), TRUE);
+template <class Interface> void Win32ControlDriver<Interface>::ShowVisible(bool visible) {
+    ShowWindow(Handle(), visible ? SW_SHOWNA : SW_HIDE);
 }
 
-TRect TControl::Bounds() const {
+template <class Interface> void Win32ControlDriver<Interface>::ShowEnabled(bool enabled) {
+    EnableWindow(Handle(), enabled);
+}
+
+template <class Interface> void Win32ControlDriver<Interface>::Place(const TRect& box) {
+    MoveWindow(Handle(), Scaled(box.Left), Scaled(box.Top), Scaled(box.Width()),
+               Scaled(box.Height()), TRUE);
+}
+
+template <class Interface> TRect Win32ControlDriver<Interface>::PlacedBox() const {
     RECT box;
-    GetWindowRect(native_->handle, &box);
-    MapWindowPoints(nullptr, GetParent(native_->handle), reinterpret_cast<POINT*>(&box), 2);
+    GetWindowRect(Handle(), &box);
+    MapWindowPoints(nullptr, GetParent(Handle()), reinterpret_cast<POINT*>(&box), 2);
     return {Unscaled(box.left), Unscaled(box.top), Unscaled(box.right), Unscaled(box.bottom)};
 }
 
-void TControl::SetTabOrder(int tabOrder) {
-    tabOrder_ = tabOrder;
-    form_->UpdateTabOrder();
+// Windows keeps one focus for the thread; an inactive window's is the one
+// it will give back when it is active again.
+template <class Interface> bool Win32ControlDriver<Interface>::Focused() const {
+    return form_.FocusedWindow() == Handle();
 }
 
-void TControl::SetFocus() {
-    native_->focusedByProgramAt = GetTickCount();
-    ::SetFocus(native_->handle);
+template <class Interface> void Win32ControlDriver<Interface>::TakeFocus() {
+    SetFocus(Handle());
 }
 
-void TControl::SetAccessibleName(const String& name) {
-    SetAccessibleText(native_->handle, AccessibleText::Name, name);
+template <class Interface>
+void Win32ControlDriver<Interface>::ShowAccessibleName(const String& name) {
+    SetAccessibleText(Handle(), AccessibleText::Name, name);
 }
 
-void TControl::SetAccessibleDescription(const String& description) {
-    SetAccessibleText(native_->handle, AccessibleText::Description, description);
+template <class Interface>
+void Win32ControlDriver<Interface>::ShowAccessibleDescription(const String& description) {
+    SetAccessibleText(Handle(), AccessibleText::Description, description);
 }
 
-void TControl::AnnounceDescription() {
-    if (GetFocus() == native_->handle)
-        AnnounceAccessibleDescription(native_->handle);
+template <class Interface> void Win32ControlDriver<Interface>::AnnounceDescription(const String&) {
+    AnnounceAccessibleDescription(Handle());
 }
 
-HWND NativeWindow(const TControl& control) {
-    return control.NativeData().handle;
-}
-
-HWND CreateControlWindow(TForm& form, const wchar_t* className, DWORD style) {
-    const HWND control = CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0,
-                                         0, NativeWindow(form), nullptr, NativeInstance(), nullptr);
-    if (!control)
-        throw Exception("A control of the window could not be created.");
-    AnswerForAccessibleObject(control);
-    return control;
-}
+template class Win32ControlDriver<TControlDriver>;
+template class Win32ControlDriver<TLabelDriver>;
+template class Win32ControlDriver<TRadioButtonDriver>;
+template class Win32ControlDriver<TProgressBarDriver>;

@@ -5,45 +5,68 @@
 // which the design has not; so each control carries the group's texts at the
 // head of its description, which a screen reader reads as it takes the focus.
 
-#include "platform/control_group.h"
-
-#include "platform/control.h"
-#include "platform/exception.h"
-#include "platform/form.h"
+#include "platform/backend.h"
+#include "platform/control_driver.h"
+#include "platform/control_group_driver.h"
 #include "platform/win32/accessibility.h"
 #include "platform/win32/native.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
-class TControlGroup::Native {
+namespace {
+
+class ControlGroupDriver : public TControlGroupDriver {
 public:
-    std::vector<HWND> members;
+    void Add(TControlDriver& member) override {
+        const HWND window = WindowOf(member);
+        members_.push_back(window);
+        if (name_)
+            SetAccessibleText(window, AccessibleText::GroupName, *name_);
+        if (description_)
+            SetAccessibleText(window, AccessibleText::GroupDescription, *description_);
+    }
+
+    void Remove(TControlDriver& member) override {
+        const HWND window = WindowOf(member);
+        members_.erase(std::remove(members_.begin(), members_.end(), window), members_.end());
+        if (IsWindow(window)) {
+            SetAccessibleText(window, AccessibleText::GroupName, {});
+            SetAccessibleText(window, AccessibleText::GroupDescription, {});
+        }
+    }
+
+    // No native window stands for the group.
+    void ShowVisible(bool) override {}
+
+    void ShowAccessibleName(const String& name) override {
+        name_ = name;
+        SetText(AccessibleText::GroupName, name);
+    }
+    void ShowAccessibleDescription(const String& description) override {
+        description_ = description;
+        SetText(AccessibleText::GroupDescription, description);
+    }
+
+private:
+    static HWND WindowOf(TControlDriver& member) {
+        return dynamic_cast<Win32Window&>(member).Handle();
+    }
 
     void SetText(AccessibleText which, const String& text) const {
-        for (const HWND member : members)
+        for (const HWND member : members_)
             if (IsWindow(member))
                 SetAccessibleText(member, which, text);
     }
+
+    std::vector<HWND> members_;
+    std::optional<String> name_;
+    std::optional<String> description_;
 };
 
-TControlGroup::TControlGroup(TForm* form, std::initializer_list<TControl*> members)
-    : TComponent(form), native_(std::make_unique<Native>()) {
-    for (const TControl* member : members)
-        if (GetParent(NativeWindow(*member)) != NativeWindow(*form))
-            throw Exception("A group takes only controls of its own window.");
-    for (const TControl* member : members)
-        native_->members.push_back(NativeWindow(*member));
-}
+} // namespace
 
-TControlGroup::~TControlGroup() {
-    native_->SetText(AccessibleText::GroupName, {});
-    native_->SetText(AccessibleText::GroupDescription, {});
-}
-
-void TControlGroup::SetAccessibleName(const String& name) {
-    native_->SetText(AccessibleText::GroupName, name);
-}
-
-void TControlGroup::SetAccessibleDescription(const String& description) {
-    native_->SetText(AccessibleText::GroupDescription, description);
+std::unique_ptr<TControlGroupDriver> NewControlGroupDriver(TControlGroup&, TForm&) {
+    return std::make_unique<ControlGroupDriver>();
 }

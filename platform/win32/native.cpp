@@ -2,6 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/win32/native.h"
 
+#include "platform/canvas.h"
+#include "platform/control.h"
+#include "platform/control_driver.h"
+#include "platform/win32/canvas_driver.h"
+
 String Narrow(const wchar_t* text, int length) {
     if (length <= 0)
         return {};
@@ -21,6 +26,13 @@ std::wstring Wide(const String& text) {
     return wide;
 }
 
+String WindowText(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(window, text.data(), length + 1);
+    return Narrow(text.data(), copied);
+}
+
 int ScreenDpi() {
     static const int dpi = [] {
         const HDC screen = GetDC(nullptr);
@@ -37,6 +49,10 @@ int Scaled(int pixels) {
 
 int Unscaled(int pixels) {
     return MulDiv(pixels, USER_DEFAULT_SCREEN_DPI, ScreenDpi());
+}
+
+int UnscaledUp(int pixels) {
+    return (pixels * USER_DEFAULT_SCREEN_DPI + ScreenDpi() - 1) / ScreenDpi();
 }
 
 double ScreenScale() {
@@ -66,6 +82,18 @@ HBITMAP CreatePixels(int width, int height, DWORD*& pixels) {
     const HBITMAP picture = CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
     pixels = static_cast<DWORD*>(bits);
     return picture;
+}
+
+HWND NativeWindow(const TControl& control) {
+    return dynamic_cast<const Win32Window&>(control.Driver()).Handle();
+}
+
+Win32CanvasDriver& NativeCanvas(const TCanvas& canvas) {
+    return static_cast<Win32CanvasDriver&>(canvas.Driver());
+}
+
+HINSTANCE NativeInstance() {
+    return GetModuleHandleW(nullptr);
 }
 
 bool IsOptionWindow(HWND window) {

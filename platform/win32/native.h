@@ -1,121 +1,48 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The Win32 handles behind the layer's classes. For the Win32 backend itself
+// The Win32 windows behind the layer's drivers. For the Win32 backend itself
 // and for its tests; the program never includes it.
 
-#include "platform/application.h"
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
-#include "platform/control.h"
-#include "platform/form.h"
+#include "platform/types.h"
 
 #include <windows.h>
 
-#include <functional>
-#include <optional>
+// The layer's names, not the API's narrow or wide variants.
+#undef TextOut
+
 #include <string>
 
-class TApplication::Native {
-public:
-    HINSTANCE instance = nullptr;
-    bool initialized = false;
-};
+class TCanvas;
+class TControl;
+class TForm;
+class Win32CanvasDriver;
 
-// A control is a child window of its form's window; the window's user data
-// points back at the control, so that the form can hand it its notifications.
-class TControl::Native {
+// A control's child window. The window's user data points back here, so
+// that the form hands the control its notifications.
+class Win32Window {
 public:
-    explicit Native(HWND control) : handle(control) {}
-    ~Native();
-    Native(const Native&) = delete;
-    Native& operator=(const Native&) = delete;
+    Win32Window(TForm& form, TControl& control, const wchar_t* className, DWORD style);
+    virtual ~Win32Window();
+    Win32Window(const Win32Window&) = delete;
+    Win32Window& operator=(const Win32Window&) = delete;
 
-    HWND const handle;
+    HWND Handle() const { return handle_; }
+    // Only read once the control has been made.
+    const TControl& Control() const { return control_; }
     // Called with the notification code of each WM_COMMAND the control sends.
-    std::function<void(int code)> OnCommand;
-    // When the program last gave the control the focus (GetTickCount).
-    std::optional<DWORD> focusedByProgramAt;
-};
+    virtual void Command(int) {}
 
-// Characters typed arrive as UTF-16 units, one message each; a character
-// outside the Basic Multilingual Plane comes as two.
-class TypedCharacters {
-public:
-    // The whole character once it is complete.
-    std::optional<char32_t> Take(wchar_t unit) {
-        if (unit >= 0xD800 && unit < 0xDC00) {
-            highSurrogate_ = unit;
-            return std::nullopt;
-        }
-        const wchar_t high = highSurrogate_;
-        highSurrogate_ = 0;
-        if (unit >= 0xDC00 && unit < 0xE000)
-            return high ? std::optional<char32_t>(static_cast<char32_t>(
-                              0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00)))
-                        : std::nullopt;
-        return static_cast<char32_t>(unit);
-    }
+    // The control's driver of the child window, or null for another window.
+    static Win32Window* Of(HWND window);
 
 private:
-    wchar_t highSurrogate_ = 0;
-};
-
-class TForm::Native {
-public:
-    HWND handle = nullptr;
-    HFONT font = nullptr;
-    // The window colour's brush; a system colour's brush is the desktop's own.
-    HBRUSH background = nullptr;
-    HBRUSH ownedBackground = nullptr;
-    // The client size in layer pixels, kept when the border changes.
-    int clientWidth = 0;
-    int clientHeight = 0;
-    HICON bigIcon = nullptr;
-    HICON smallIcon = nullptr;
-    // The control that had the focus when the window was last deactivated.
-    HWND focus = nullptr;
-    // A failure in the paint handler waits until the paint has ended.
-    std::optional<String> paintFailure;
-    TypedCharacters typed;
-};
-
-class TCanvas::Native {
-public:
-    // Set while the window or the picture is drawn on, cleared afterwards.
-    HDC dc = nullptr;
-    HFONT font = nullptr;
-};
-
-class TBitmap::Native {
-public:
-    // Ends the drawing on the picture, so that its pixels are complete.
-    void EndDrawing();
-
-    HBITMAP handle = nullptr;
-    // A built-in picture is loaded once per process and shared, never freed.
-    bool builtIn = false;
-    // The size in layer pixels; a see-through picture has more screen pixels
-    // on a desktop of more than 96 dots per inch.
-    int width = 0;
-    int height = 0;
-    // A see-through picture: while drawn on, pixels never drawn keep the key
-    // colour below; once drawn, the mask is white where they are.
-    bool seeThrough = false;
-    DWORD* pixels = nullptr;
-    HBITMAP mask = nullptr;
-    DWORD* maskPixels = nullptr;
-    HDC dc = nullptr;
-    HGDIOBJ previous = nullptr;
-    TCanvas::Native* canvas = nullptr;
+    TControl& control_;
+    HWND const handle_;
 };
 
 // The custom message that shows a failure of the paint handler afterwards.
 inline constexpr UINT WM_SHOWPAINTFAILURE = WM_APP + 1;
-// Offers the form a character typed anywhere on it; answers 1 when taken.
-inline constexpr UINT WM_FORMKEYPRESS = WM_APP + 2;
-// Tells the form of a key pressed anywhere on it, before any control has it.
-inline constexpr UINT WM_FORMKEYDOWN = WM_APP + 3;
 
 // The colour a see-through picture starts with; a drawing in exactly this
 // colour would be see-through too.
@@ -123,12 +50,16 @@ inline constexpr COLORREF SeeThroughKey = RGB(1, 2, 3);
 
 std::wstring Wide(const String& text);
 String Narrow(const wchar_t* text, int length);
+// The text of a window, in the program's UTF-8.
+String WindowText(HWND window);
 
 // The layer's coordinates are pixels at 96 dots per inch; the program is
 // aware of the desktop's resolution and scales them to it.
 int ScreenDpi();
 int Scaled(int pixels);
 int Unscaled(int pixels);
+// Window pixels for screen pixels, rounded up: what holds them all.
+int UnscaledUp(int pixels);
 // Screen pixels per layer pixel, for what is placed finer than a pixel.
 double ScreenScale();
 
@@ -144,14 +75,14 @@ HBITMAP CreatePixels(int width, int height, DWORD*& pixels);
 
 HWND NativeWindow(const TControl& control);
 HWND NativeWindow(const TForm& form);
+// The layer's window of a top-level window, or null for another window.
+TForm* FormOfWindow(HWND window);
+Win32CanvasDriver& NativeCanvas(const TCanvas& canvas);
 HINSTANCE NativeInstance();
 
 // Marks the groups of options and the Tab stops after the tab order or a
-// checked option changed.
+// checked option changed, for the dialog manager.
 void UpdateKeyboardGroups(HWND form);
 
 // Whether the window is one of the options of a form.
 bool IsOptionWindow(HWND window);
-
-// Creates a child window of the form for a control.
-HWND CreateControlWindow(TForm& form, const wchar_t* className, DWORD style);

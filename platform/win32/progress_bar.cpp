@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/progress_bar.h"
-
+#include "platform/backend.h"
 #include "platform/win32/accessibility.h"
-#include "platform/win32/native.h"
+#include "platform/win32/control_driver.h"
 
 #include <commctrl.h>
 
@@ -11,41 +11,35 @@
 
 namespace {
 
-// A screen reader reads a progress bar's value as a percentage of its range,
-// as Windows' own progress bars give it.
-void TellValue(HWND bar) {
-    PBRANGE range{};
-    SendMessageW(bar, PBM_GETRANGE, FALSE, reinterpret_cast<LPARAM>(&range));
-    const auto position = static_cast<int>(SendMessageW(bar, PBM_GETPOS, 0, 0));
-    const int span = range.iHigh - range.iLow;
-    const int percent = span > 0 ? (position - range.iLow) * 100 / span : 0;
-    SetAccessibleText(bar, AccessibleText::Value, std::to_string(percent) + "%");
-}
+class ProgressBarDriver : public Win32ControlDriver<TProgressBarDriver> {
+public:
+    ProgressBarDriver(TProgressBar& bar, TForm& form)
+        : Win32ControlDriver(form, bar, PROGRESS_CLASSW, 0) {}
+
+    // The bar alone tells the progress.
+    void ShowText(const String&) override {}
+
+    void ShowProgress(int minimum, int maximum, int position,
+                      TProgressBarOrientation orientation) override {
+        const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
+        const LONG_PTR wanted =
+            orientation == pbVertical ? style | PBS_VERTICAL : style & ~PBS_VERTICAL;
+        if (wanted != style) {
+            SetWindowLongPtrW(Handle(), GWL_STYLE, wanted);
+            InvalidateRect(Handle(), nullptr, TRUE);
+        }
+        SendMessageW(Handle(), PBM_SETRANGE32, static_cast<WPARAM>(minimum), maximum);
+        SendMessageW(Handle(), PBM_SETPOS, static_cast<WPARAM>(position), 0);
+        // A screen reader reads a progress bar's value as a percentage of its
+        // range, as Windows' own progress bars give it.
+        const int span = maximum - minimum;
+        const int percent = span > 0 ? (position - minimum) * 100 / span : 0;
+        SetAccessibleText(Handle(), AccessibleText::Value, std::to_string(percent) + "%");
+    }
+};
 
 } // namespace
 
-TProgressBar::TProgressBar(TForm* form)
-    : TControl(form, std::make_unique<Native>(CreateControlWindow(*form, PROGRESS_CLASSW, 0))) {}
-
-void TProgressBar::SetRange(int min, int max) {
-    const HWND bar = NativeWindow(*this);
-    SendMessageW(bar, PBM_SETRANGE32, static_cast<WPARAM>(min), max);
-    TellValue(bar);
-}
-
-int TProgressBar::Position() const {
-    return static_cast<int>(SendMessageW(NativeWindow(*this), PBM_GETPOS, 0, 0));
-}
-void TProgressBar::SetPosition(int position) {
-    const HWND bar = NativeWindow(*this);
-    SendMessageW(bar, PBM_SETPOS, static_cast<WPARAM>(position), 0);
-    TellValue(bar);
-}
-
-void TProgressBar::SetOrientation(TProgressBarOrientation orientation) {
-    const HWND bar = NativeWindow(*this);
-    const LONG_PTR style = GetWindowLongPtrW(bar, GWL_STYLE);
-    SetWindowLongPtrW(bar, GWL_STYLE,
-                      orientation == pbVertical ? style | PBS_VERTICAL : style & ~PBS_VERTICAL);
-    InvalidateRect(bar, nullptr, TRUE);
+std::unique_ptr<TProgressBarDriver> NewProgressBarDriver(TProgressBar& bar, TForm& form) {
+    return std::make_unique<ProgressBarDriver>(bar, form);
 }

@@ -18,6 +18,7 @@
 #include "platform/exception.h"
 #include "platform/label.h"
 #include "platform/radio_button.h"
+#include "platform/win32/canvas_driver.h"
 #include "platform/win32/native.h"
 
 // The layer's name, not the API's narrow or wide variant.
@@ -60,7 +61,7 @@ int InkEnd(const TForm& form, const String& text) {
     TBitmap picture;
     picture.SetSize(form.ClientWidth(), 40);
     TCanvas& canvas = *picture.Canvas();
-    canvas.NativeData().font = form.Canvas()->NativeData().font;
+    NativeCanvas(canvas).Font = NativeCanvas(*form.Canvas()).Font;
     canvas.Brush.Color = clWhite;
     canvas.Font.Color = clBlack;
     canvas.TextOut(0, 0, text);

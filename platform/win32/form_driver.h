@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A window on Win32: a top-level window of its own class, whose procedure
+// paints through the layer, hands the controls their notifications and keeps
+// the focus across activations.
+
+#include "platform/form_driver.h"
+#include "platform/win32/native.h"
+
+#include <optional>
+
+class TForm;
+
+// Characters typed arrive as UTF-16 units, one message each; a character
+// outside the Basic Multilingual Plane comes as two.
+class TypedCharacters {
+public:
+    // The whole character once it is complete.
+    std::optional<char32_t> Take(wchar_t unit);
+
+private:
+    wchar_t highSurrogate_ = 0;
+};
+
+class Win32FormDriver : public TFormDriver {
+public:
+    explicit Win32FormDriver(TForm& form);
+    ~Win32FormDriver() override;
+
+    HWND Handle() const { return handle_; }
+    TForm& Form() const { return form_; }
+    // The window's control that has the focus, or will have it back when
+    // the window is active again; null when none does.
+    HWND FocusedWindow() const;
+    TypedCharacters& Typed() { return typed_; }
+
+    void ShowCaption(const String& caption) override;
+    TPoint ClientSize() const override;
+    void SetClientSize(int width, int height) override;
+    void SetDesignedPlace(int left, int top) override;
+    void SetBorderStyle(TFormBorderStyle style) override;
+    void ShowColor(TColor color) override;
+    bool HasFontFamily(const char* family) const override;
+    int TextWidthInFont(const char* family, int height, const String& text) const override;
+    void UseFont(const char* family, int height) override;
+    void ShowIcon(const String& resourceName) override;
+    void ShowAccessibleDescription(const String& description) override;
+    void Show(TPosition position) override;
+    void Repaint() override;
+    void FocusWindow() override;
+    void ControlAdded(TControl& control) override;
+    void ApplyTabOrder(const std::vector<TControl*>& order) override;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
+    void Paint();
+    void FillBackground(HDC dc) const;
+    void RestoreFocus();
+
+    TForm& form_;
+    HWND handle_ = nullptr;
+    HFONT font_ = nullptr;
+    // The window colour's brush; a system colour's brush is the desktop's own.
+    HBRUSH background_ = nullptr;
+    HBRUSH ownedBackground_ = nullptr;
+    // The client size in layer pixels, kept when the border changes.
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+    HICON bigIcon_ = nullptr;
+    HICON smallIcon_ = nullptr;
+    // The control that had the focus when the window was last deactivated.
+    HWND focus_ = nullptr;
+    // A failure in the paint handler waits until the paint has ended.
+    std::optional<String> paintFailure_;
+    TypedCharacters typed_;
+};

@@ -62,6 +62,12 @@ async function answerByKeyboard(page, n, value) {
     throw new Error(`statement ${n}: "Дальше" did not move on (${state.counter})`);
 }
 
+async function shiftTab(page) {
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+}
+
 // The result: the disc of the score exactly where the score puts it, and the
 // score in words for a screen reader.
 async function checkResult(page, answers, how) {
@@ -124,6 +130,14 @@ const Runs = {
     const answers = '123451234512345123451234512345';
     let state = await q.pageState(page);
     verdict.check(state.focusText === 'Начать', `"Начать" has the focus at the start: "${state.focusText}"`);
+    // Tab from the window's last stop goes on to the browser, as on any page,
+    // and Shift+Tab comes back to it.
+    await page.keyboard.press('Tab');
+    state = await q.waitForState(page, (s) => !s.focusInWindow);
+    verdict.check(!state.focusInWindow, 'Tab from "Начать" leaves the window');
+    await shiftTab(page);
+    state = await q.waitForState(page, (s) => s.focusText === 'Начать');
+    verdict.check(state.focusText === 'Начать', `Shift+Tab comes back to "Начать": "${state.focusText}"`);
     await page.keyboard.press('Space');
     state = await q.waitForState(page, (s) => s.remaining === 29);
     // A quick second Space lands on the option the program focused: it must not answer.
@@ -131,17 +145,21 @@ const Runs = {
     state = await q.pageState(page);
     verdict.check(state.remaining === 29 && state.checked.length === 0,
                   `a quick second Space answers nothing: ${JSON.stringify(state.checked)}`);
-    // Tab waits for an answer: the focus stays in the options, and a screen
-    // reader is told why.
+    // "Дальше" waits for an answer, so the options are the window's last
+    // stop: Tab goes on to the browser, and a screen reader is told why
+    // "Дальше" was passed over. Shift+Tab comes back to the options.
     await page.keyboard.press('Tab');
-    state = await q.pageState(page);
-    verdict.check(Object.values(q.OptionTexts).includes(state.focusText),
-                  `Tab with no answer keeps the focus on an option: "${state.focusText}"`);
+    state = await q.waitForState(page, (s) => !s.focusInWindow);
+    verdict.check(!state.focusInWindow, 'Tab with no answer leaves the window');
     const told = await page.waitForFunction(
         () => Array.from(document.querySelectorAll('[aria-live=assertive]'))
                    .some((region) => region.textContent.startsWith('Кнопка Дальше недоступна')),
         {timeout: WaitMilliseconds, polling: 25}).then(() => true, () => false);
     verdict.check(told, 'a screen reader is told why "Дальше" waits');
+    await shiftTab(page);
+    state = await q.waitForState(page, (s) => Object.values(q.OptionTexts).includes(s.focusText));
+    verdict.check(Object.values(q.OptionTexts).includes(state.focusText),
+                  `Shift+Tab comes back to an option: "${state.focusText}"`);
     await page.keyboard.press('Home');
     for (let n = 1; n <= 30; n++) await answerByKeyboard(page, n, Number(answers[n - 1]));
     verdict.check(true, 'thirty statements answered by keyboard alone');

@@ -54,6 +54,7 @@ async function pageState(page) {
       dialogText: dialog && dialog.open ? dialog.querySelector('p').textContent : '',
       focusText: focus ? (focus.closest('label') || focus).textContent.trim() : '',
       focusInDialog: !!(dialog && dialog.contains(focus)),
+      focusInWindow: !!(focus && focus.closest('.kv-form')),
       checked: Array.from(document.querySelectorAll('input[type=radio]'))
                    .filter((r) => r.checked).map((r) => r.parentNode.textContent.trim()),
     };

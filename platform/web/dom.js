@@ -233,9 +233,10 @@ mergeInto(LibraryManager.library, {
     } else if (kind === 3) {
       box = document.createElement('progress');
     } else {
-      // A label that changes, such as a counter, is told as it does.
+      // A label is read where it stands, and never also as it changes: what
+      // the program wants told comes with the focus, by a control's or a
+      // group's name, or by the window's description.
       box = document.createElement('div');
-      box.setAttribute('aria-live', 'polite');
     }
     box.classList.add('kv-control', ['kv-label', 'kv-option', 'kv-button', 'kv-bar'][kind]);
     owner.box.appendChild(box);

@@ -187,9 +187,16 @@ const Runs = {
     const bar = tree.find((node) => node.role === 'progressbar');
     verdict.check(bar && bar.name === 'Пройдено вопросов' && Number(bar.value) === 1,
                   `the progress bar "Пройдено вопросов" at 1: ${JSON.stringify(bar)}`);
-    const counter = await page.evaluate(() => Array.from(document.querySelectorAll('.kv-label'))
-        .filter((l) => l.textContent.startsWith('Осталось')).map((l) => l.getAttribute('aria-live')));
-    verdict.check(counter.length === 1 && counter[0] === 'polite', 'the counter is told as it changes');
+    // Each statement and the count are spoken once, as the group's name when
+    // the focus comes into the options; the labels that show them on the
+    // screen are not also told as they change.
+    const live = await page.evaluate(() => Array.from(document.querySelectorAll('.kv-form [aria-live]'))
+        .filter((region) => region.textContent.includes('Осталось') ||
+                            region.closest('.kv-control')).length);
+    verdict.check(live === 0, `no label is told as it changes: ${live} live`);
+    const focusedRadio = tree.find((node) => node.role === 'radio' && node.focused === true);
+    verdict.check(focusedRadio && focusedRadio.name === q.OptionTexts[3],
+                  `the chosen option has the focus: ${JSON.stringify(focusedRadio)}`);
     await press(page, '.kv-button', 'Дальше', false);
     await q.waitForState(page, (s) => s.remaining === 28);
     tree = await q.accessibilityTree(page);

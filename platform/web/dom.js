@@ -119,7 +119,7 @@ mergeInto(LibraryManager.library, {
     description.id = 'kv-description-' + KV.items.length;
     form.setAttribute('aria-describedby', description.id);
     var announcer = KV.hiddenText(form, 'assertive');
-    document.body.appendChild(form);
+    (document.querySelector('main') || document.body).appendChild(form);
     var handle = KV.add({box: form, isForm: true, canvas: canvas, description: description,
                          announcer: announcer, radioName: 'kv-options-' + KV.items.length});
     KV.forms.push(handle);
@@ -147,10 +147,13 @@ mergeInto(LibraryManager.library, {
   },
 
   kv_form_set_size__deps: ['$KV'],
+  // The height is the least the window takes: it grows with its texts.
   kv_form_set_size: function (form, width, height) {
     var style = KV.items[form].box.style;
     style.width = width + 'px';
-    style.height = height + 'px';
+    style.aspectRatio = width + ' / ' + height;
+    KV.items[form].width = width;
+    KV.items[form].box.dataset.clientWidth = width;
   },
 
   kv_form_place__deps: ['$KV'],
@@ -313,13 +316,16 @@ mergeInto(LibraryManager.library, {
       HEAP32[(size >> 2) + 1] = 0;
       return;
     }
+    // Measured at the given width, out of the window's flow for the moment.
     var style = KV.items[label].box.style;
     var kept = [style.width, style.height];
-    style.width = wrap ? width + 'px' : 'max-content';
-    style.height = 'auto';
+    style.setProperty('position', 'absolute', 'important');
+    style.setProperty('width', wrap ? width + 'px' : 'max-content', 'important');
+    style.setProperty('height', 'auto', 'important');
     var box = KV.items[label].box.getBoundingClientRect();
     HEAP32[size >> 2] = Math.ceil(box.width - 0.01);
     HEAP32[(size >> 2) + 1] = Math.ceil(box.height - 0.01);
+    style.removeProperty('position');
     style.width = kept[0];
     style.height = kept[1];
   },
@@ -367,8 +373,13 @@ mergeInto(LibraryManager.library, {
     KV.items[group].box.classList.toggle('kv-hidden', !visible);
   },
 
+  // Device pixels per window pixel: the screen's, times how much wider the
+  // shown window is than its client width, on a screen it fills.
   kv_screen_scale: function () {
-    return window.devicePixelRatio || 1;
+    var ratio = window.devicePixelRatio || 1;
+    var item = KV.lastForm ? KV.items[KV.lastForm] : null;
+    if (!item || !item.width || !item.box.clientWidth) return ratio;
+    return ratio * Math.max(1, item.box.getBoundingClientRect().width / item.width);
   },
 
   kv_viewport_size: function (size) {

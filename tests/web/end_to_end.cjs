@@ -216,7 +216,8 @@ const Runs = {
     const lines = await page.evaluate((disc) => {
       const form = document.querySelector('.kv-form.kv-shown');
       const canvas = form.querySelector('canvas');
-      const scale = canvas.width / form.clientWidth;
+      // Device pixels per window pixel, as the page reports the window's width.
+    const scale = canvas.width / Number(form.dataset.clientWidth);
       const context = canvas.getContext('2d');
       const row = (y, from, to) => {
         const d = context.getImageData(from * scale, y * scale, (to - from) * scale, 1).data;

@@ -97,7 +97,8 @@ async function canvasColours(page, points) {
   return page.evaluate((points) => {
     const form = document.querySelector('.kv-form.kv-shown');
     const canvas = form.querySelector('canvas');
-    const scale = canvas.width / form.clientWidth;
+    // Device pixels per window pixel, as the page reports the window's width.
+    const scale = canvas.width / Number(form.dataset.clientWidth);
     const context = canvas.getContext('2d');
     return points.map(([x, y]) => {
       const d = context.getImageData(Math.floor(x * scale), Math.floor(y * scale), 1, 1).data;

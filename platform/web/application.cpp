@@ -1,41 +1,36 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/application.h"
-
-#include "platform/exception.h"
-#include "platform/form.h"
+#include "platform/application_driver.h"
+#include "platform/backend.h"
 #include "platform/web/dom.h"
-#include "platform/web/native.h"
+
+#include <emscripten.h>
 
 namespace {
-TApplication theApplication;
+
+// The browser tells a page no double-click time of its own; this is the
+// desktops' usual one.
+constexpr int BrowserDoubleClickMilliseconds = 500;
+
+class ApplicationDriver : public TApplicationDriver {
+public:
+    // The page is the display; there is nothing to connect to.
+    bool Connect() override { return true; }
+    // The window's caption is the page's title.
+    void ShowTitle(const String&) override {}
+    // The browser runs the event loop and calls the page's handlers from it
+    // until the page is closed: main ends here, and the program lives on.
+    void RunLoop(TForm&) override { emscripten_exit_with_live_runtime(); }
+    // The browser hands each event over as it comes; none wait here.
+    void ProcessMessages() override {}
+    void ShowErrorBox(const String& title, const String& message) override {
+        kv_show_message(title.c_str(), message.c_str());
+    }
+    int DoubleClickMilliseconds() const override { return BrowserDoubleClickMilliseconds; }
+};
+
 } // namespace
 
-TApplication* const Application = &theApplication;
-
-TApplication::TApplication() : TComponent(nullptr), native_(std::make_unique<Native>()) {}
-
-TApplication::~TApplication() = default;
-
-// The page is the display; there is nothing to connect to.
-bool TApplication::Initialize() {
-    return true;
-}
-
-void TApplication::SetTitle(const String& title) {
-    title_ = title;
-}
-
-// The browser runs the event loop and calls the page's handlers from it; the
-// window stays until the page is closed, and the page frees it then.
-void TApplication::Run() {
-    if (mainForm_)
-        mainForm_->Show();
-}
-
-// The browser hands each event over as it comes; none wait here.
-void TApplication::ProcessMessages() {}
-
-void TApplication::ShowException(const Exception& error) {
-    kv_show_message(title_.c_str(), error.Message().c_str());
+std::unique_ptr<TApplicationDriver> NewApplicationDriver(TApplication&) {
+    return std::make_unique<ApplicationDriver>();
 }

@@ -1,89 +1,73 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/control.h"
+// What every control's element does alike: it stands in its window's element,
+// shows what the layer decided, and takes the page's focus.
 
-#include "platform/control_group.h"
-#include "platform/form.h"
-#include "platform/web/dom.h"
 #include "platform/web/native.h"
 
-#include <algorithm>
+#include "platform/control.h"
+#include "platform/form.h"
+#include "platform/web/dom.h"
 
-TControl::Native::~Native() {
-    ForgetElement(element);
-    kv_element_remove(element);
-}
-
-TControl::TControl(TForm* form, std::unique_ptr<Native> native)
-    : TComponent(form), form_(form), native_(std::move(native)) {
-    RegisterElement(native_->element, this);
-    form_->AddControl(this);
+WebElement::~WebElement() {
+    ForgetElement(element_);
+    kv_element_remove(element_);
 }
 
-TControl::~TControl() {
-    if (TControlGroup* group = native_->group) {
-        std::vector<TControl*>& members = group->NativeData().members;
-        members.erase(std::remove(members.begin(), members.end(), this), members.end());
-    }
-    std::vector<TControl*>& tabOrder = form_->NativeData().tabOrder;
-    tabOrder.erase(std::remove(tabOrder.begin(), tabOrder.end(), this), tabOrder.end());
-    form_->RemoveControl(this);
+template <class Interface>
+WebControlDriver<Interface>::WebControlDriver(TControl& control, TForm& form, ControlKind kind)
+    : WebElement(kv_control_create(NativeElement(form), static_cast<int>(kind))),
+      formElement_(NativeElement(form)) {
+    RegisterElement(Element(), &control);
 }
 
-bool TControl::Visible() const {
-    return native_->visible;
-}
-void TControl::SetVisible(bool visible) {
-    const bool hadFocus = FocusedControl(*form_) == this;
-    native_->visible = visible;
-    kv_control_set_visible(native_->element, visible);
-    if (native_->group)
-        UpdateGroupVisibility(*native_->group);
-    if (hadFocus && !visible)
-        MoveFocusOff(*this);
+template <class Interface> void WebControlDriver<Interface>::ShowText(const String& text) {
+    kv_control_set_text(Element(), text.c_str());
 }
 
-bool TControl::Enabled() const {
-    return native_->enabled;
-}
-// The focus of a control that is disabled stays with the window, for the
-// program to place; the page would drop it on the document.
-void TControl::SetEnabled(bool enabled) {
-    if (!enabled && FocusedControl(*form_) == this)
-        kv_form_focus(form_->NativeData().element);
-    native_->enabled = enabled;
-    kv_control_set_enabled(native_->element, enabled);
+template <class Interface> void WebControlDriver<Interface>::ShowVisible(bool visible) {
+    kv_control_set_visible(Element(), visible);
 }
 
-void TControl::SetBounds(int left, int top, int width, int height) {
-    native_->bounds = {left, top, left + width, top + height};
-    kv_control_set_bounds(native_->element, left, top, width, height);
+template <class Interface> void WebControlDriver<Interface>::ShowEnabled(bool enabled) {
+    kv_control_set_enabled(Element(), enabled);
 }
 
-TRect TControl::Bounds() const {
-    return native_->bounds;
+template <class Interface> void WebControlDriver<Interface>::Place(const TRect& box) {
+    box_ = box;
+    kv_control_set_bounds(Element(), box.Left, box.Top, box.Width(), box.Height());
 }
 
-void TControl::SetTabOrder(int tabOrder) {
-    tabOrder_ = tabOrder;
-    form_->UpdateTabOrder();
+template <class Interface> bool WebControlDriver<Interface>::Focused() const {
+    return kv_focused_control() == Element();
 }
 
-void TControl::SetFocus() {
-    native_->focusedByProgramAt = kv_now();
-    FocusControl(*this);
+template <class Interface> void WebControlDriver<Interface>::TakeFocus() {
+    kv_control_focus(Element());
 }
 
-void TControl::SetAccessibleName(const String& name) {
-    kv_control_set_name(native_->element, name.c_str());
+template <class Interface>
+void WebControlDriver<Interface>::ShowAccessibleName(const String& name) {
+    kv_control_set_name(Element(), name.c_str());
 }
 
-void TControl::SetAccessibleDescription(const String& description) {
-    native_->description = description;
-    kv_control_set_description(native_->element, description.c_str());
+template <class Interface>
+void WebControlDriver<Interface>::ShowAccessibleDescription(const String& description) {
+    kv_control_set_description(Element(), description.c_str());
 }
 
-void TControl::AnnounceDescription() {
-    if (FocusedControl(*form_) == this)
-        kv_form_announce(form_->NativeData().element, native_->description.c_str());
+// The window's assertive region says it; the element's own description
+// changing is not read out again by every screen reader.
+template <class Interface>
+void WebControlDriver<Interface>::AnnounceDescription(const String& description) {
+    kv_form_announce(formElement_, description.c_str());
+}
+
+template class WebControlDriver<TControlDriver>;
+template class WebControlDriver<TLabelDriver>;
+template class WebControlDriver<TRadioButtonDriver>;
+template class WebControlDriver<TProgressBarDriver>;
+
+int NativeElement(const TControl& control) {
+    return dynamic_cast<const WebElement&>(control.Driver()).Element();
 }

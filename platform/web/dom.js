@@ -16,6 +16,7 @@ mergeInto(LibraryManager.library, {
     dialog: null,
     messages: [],
     returnFocus: null,
+    spaceTaken: false,
 
     add: function (item) {
       KV.items.push(item);
@@ -58,17 +59,21 @@ mergeInto(LibraryManager.library, {
         if (KV.dialog && KV.dialog.open) return;
         var form = KV.owner(document.activeElement, true) || KV.lastForm;
         if (!form) return;
-        if (Module['_kv_on_key_down'](form, KV.virtualKey(event), KV.typedCharacter(event),
-                                      event.shiftKey ? 1 : 0)) {
+        var taken = Module['_kv_on_key_down'](form, KV.virtualKey(event),
+                                              KV.typedCharacter(event), event.shiftKey ? 1 : 0);
+        KV.spaceTaken = taken && event.key === ' ';
+        if (taken) {
           event.preventDefault();
           event.stopPropagation();
+        } else if (event.key === 'Tab') {
+          KV.passOver(KV.items[form].box);
         }
       }, true);
-      // Space on an option was taken as it went down.
+      // A Space the layer took as it went down does not act as it comes up.
       document.addEventListener('keyup', function (event) {
-        var focus = document.activeElement;
-        if (event.key === ' ' && focus && focus.type === 'radio' && focus.kvHandle)
-          event.preventDefault();
+        if (event.key !== ' ' || !KV.spaceTaken) return;
+        KV.spaceTaken = false;
+        event.preventDefault();
       }, true);
       var changed = function () { Module['_kv_on_viewport_changed'](); };
       window.addEventListener('resize', changed);
@@ -77,6 +82,17 @@ mergeInto(LibraryManager.library, {
         query.addEventListener('change', function () { watchScale(); changed(); }, {once: true});
       };
       watchScale();
+    },
+    // Tab past the window's last stop, or Shift+Tab before its first, goes
+    // on past the whole window, as the layer keeps its order within it: its
+    // controls are out of the page's Tab order while the page moves the focus.
+    passOver: function (form) {
+      var passed = Array.from(form.querySelectorAll('input, button'))
+          .filter(function (element) { return !element.hasAttribute('tabindex'); });
+      passed.forEach(function (element) { element.tabIndex = -1; });
+      setTimeout(function () {
+        passed.forEach(function (element) { element.removeAttribute('tabindex'); });
+      }, 0);
     },
     hiddenText: function (form, live) {
       var region = document.createElement('div');
@@ -132,10 +148,13 @@ mergeInto(LibraryManager.library, {
   },
 
   kv_form_set_size__deps: ['$KV'],
+  // The height is the least the window takes: it grows with its texts.
   kv_form_set_size: function (form, width, height) {
     var style = KV.items[form].box.style;
     style.width = width + 'px';
-    style.height = height + 'px';
+    style.aspectRatio = width + ' / ' + height;
+    KV.items[form].width = width;
+    KV.items[form].box.dataset.clientWidth = width;
   },
 
   kv_form_place__deps: ['$KV'],
@@ -156,9 +175,12 @@ mergeInto(LibraryManager.library, {
   },
 
   kv_form_show__deps: ['$KV'],
+  // The window has the keyboard once shown, unless one of its controls has.
   kv_form_show: function (form) {
-    KV.items[form].box.classList.add('kv-shown');
+    var box = KV.items[form].box;
+    box.classList.add('kv-shown');
     KV.lastForm = form;
+    if (!box.contains(document.activeElement)) box.focus({preventScroll: true});
   },
 
   kv_form_set_description__deps: ['$KV'],
@@ -215,9 +237,10 @@ mergeInto(LibraryManager.library, {
     } else if (kind === 3) {
       box = document.createElement('progress');
     } else {
-      // A label that changes, such as a counter, is told as it does.
+      // A label is read where it stands, and never also as it changes: what
+      // the program wants told comes with the focus, by a control's or a
+      // group's name, or by the window's description.
       box = document.createElement('div');
-      box.setAttribute('aria-live', 'polite');
     }
     box.classList.add('kv-control', ['kv-label', 'kv-option', 'kv-button', 'kv-bar'][kind]);
     owner.box.appendChild(box);
@@ -294,13 +317,16 @@ mergeInto(LibraryManager.library, {
       HEAP32[(size >> 2) + 1] = 0;
       return;
     }
+    // Measured at the given width, out of the window's flow for the moment.
     var style = KV.items[label].box.style;
     var kept = [style.width, style.height];
-    style.width = wrap ? width + 'px' : 'max-content';
-    style.height = 'auto';
+    style.setProperty('position', 'absolute', 'important');
+    style.setProperty('width', wrap ? width + 'px' : 'max-content', 'important');
+    style.setProperty('height', 'auto', 'important');
     var box = KV.items[label].box.getBoundingClientRect();
     HEAP32[size >> 2] = Math.ceil(box.width - 0.01);
     HEAP32[(size >> 2) + 1] = Math.ceil(box.height - 0.01);
+    style.removeProperty('position');
     style.width = kept[0];
     style.height = kept[1];
   },
@@ -333,8 +359,14 @@ mergeInto(LibraryManager.library, {
   },
 
   kv_group_add__deps: ['$KV'],
+  // The group stands where its first control stood, so that the page reads
+  // and tabs through it in the window's order.
   kv_group_add: function (group, control) {
-    KV.items[group].box.appendChild(KV.items[control].box);
+    var box = KV.items[group].box;
+    var member = KV.items[control].box;
+    if (!box.firstChild && box.classList.contains('kv-group') && member.parentNode)
+      member.parentNode.insertBefore(box, member);
+    box.appendChild(member);
   },
 
   kv_group_set_visible__deps: ['$KV'],
@@ -342,8 +374,13 @@ mergeInto(LibraryManager.library, {
     KV.items[group].box.classList.toggle('kv-hidden', !visible);
   },
 
+  // Device pixels per window pixel: the screen's, times how much wider the
+  // shown window is than its client width, on a screen it fills.
   kv_screen_scale: function () {
-    return window.devicePixelRatio || 1;
+    var ratio = window.devicePixelRatio || 1;
+    var item = KV.lastForm ? KV.items[KV.lastForm] : null;
+    if (!item || !item.width || !item.box.clientWidth) return ratio;
+    return ratio * Math.max(1, item.box.getBoundingClientRect().width / item.width);
   },
 
   kv_viewport_size: function (size) {

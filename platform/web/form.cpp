@@ -1,17 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/form.h"
+// A window is a <section> of its client size in the page, its controls'
+// elements standing in it over the <canvas> it is painted on.
 
+#include "platform/form.h"
+#include "platform/backend.h"
 #include "platform/canvas.h"
-#include "platform/control.h"
 #include "platform/event_dispatch.h"
 #include "platform/exception.h"
-#include "platform/font_family.h"
+#include "platform/form_driver.h"
+#include "platform/pbm.h"
 #include "platform/placement.h"
 #include "platform/web/built_in_data.h"
+#include "platform/web/canvas_driver.h"
 #include "platform/web/dom.h"
 #include "platform/web/native.h"
-#include "platform/web/pbm.h"
+#include "platform/web/surface.h"
 
 #include <emscripten.h>
 
@@ -34,144 +38,166 @@ int DevicePixels(int windowPixels, double scale) {
     return static_cast<int>(std::lround(windowPixels * scale));
 }
 
-} // namespace
-
-TForm::TForm(TComponent* owner)
-    : TComponent(owner), native_(std::make_unique<Native>()), canvas_(std::make_unique<TCanvas>()) {
-    native_->element = kv_form_create();
-    RegisterElement(native_->element, this);
-    SetColor(color_);
+// The picture's pixels as a canvas takes them.
+std::vector<std::uint32_t> CanvasPixels(const TPixels& picture) {
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(picture.Colors.size());
+    for (const TColor color : picture.Colors)
+        pixels.push_back(OpaquePixel(color));
+    return pixels;
 }
 
-TForm::~TForm() {
-    DestroyComponents();
-    ForgetElement(native_->element);
-    kv_element_remove(native_->element);
-}
-
-String TForm::Caption() const {
-    return native_->caption;
-}
-void TForm::SetCaption(const String& caption) {
-    native_->caption = caption;
-    kv_form_set_caption(native_->element, caption.c_str());
-    kv_document_set_title(caption.c_str());
-}
-
-int TForm::ClientWidth() const {
-    return native_->width;
-}
-int TForm::ClientHeight() const {
-    return native_->height;
-}
-void TForm::SetClientSize(int width, int height) {
-    native_->width = width;
-    native_->height = height;
-    kv_form_set_size(native_->element, width, height);
-    if (native_->shown) {
-        PlaceForm(*this);
-        PaintForm(*this);
+class FormDriver : public TFormDriver {
+public:
+    explicit FormDriver(TForm& form) : form_(form), element_(kv_form_create()) {
+        RegisterElement(element_, &form);
     }
-}
+    ~FormDriver() override {
+        ForgetElement(element_);
+        kv_element_remove(element_);
+    }
 
-void TForm::SetDesignedPlace(int left, int top) {
-    native_->designedPlace = {left, top};
-}
-void TForm::SetPosition(TPosition position) {
-    position_ = position;
-    native_->centred = position == poDesktopCenter;
-}
+    int Element() const { return element_; }
+    bool Shown() const { return shown_; }
+    const Surface& Pixels() const { return surface_; }
 
-// A box in a page has no border to drag: it keeps its size anyway.
-void TForm::SetBorderStyle(TFormBorderStyle) {}
+    void ShowCaption(const String& caption) override {
+        kv_form_set_caption(element_, caption.c_str());
+        kv_document_set_title(caption.c_str());
+    }
+    TPoint ClientSize() const override { return size_; }
+    void SetClientSize(int width, int height) override {
+        size_ = {width, height};
+        kv_form_set_size(element_, width, height);
+        if (shown_) {
+            Place();
+            Paint();
+        }
+    }
+    void SetDesignedPlace(int left, int top) override { designedPlace_ = {left, top}; }
+    // A box in a page has no border to drag: it keeps its size anyway.
+    void SetBorderStyle(TFormBorderStyle) override {}
+    void ShowColor(TColor color) override {
+        color_ = color;
+        kv_form_set_color(element_, ResolvedColor(color));
+    }
 
-void TForm::SetColor(TColor color) {
-    color_ = color;
-    kv_form_set_color(native_->element, ResolvedColor(color));
-}
+    bool HasFontFamily(const char* family) const override { return kv_has_family(family) != 0; }
+    int TextWidthInFont(const char* family, int height, const String& text) const override {
+        return static_cast<int>(std::lround(MeasureTextWidth(CssFont(Face(family), height), text)));
+    }
+    void UseFont(const char* family, int height) override {
+        const String font = CssFont(Face(family), height);
+        kv_form_set_font(element_, font.c_str());
+        static_cast<WebCanvasDriver&>(form_.Canvas()->Driver()).Font = font;
+    }
 
-void TForm::SetFont(std::span<const char* const> families, int height, const String& sample,
-                    int sampleWidth) {
+    void ShowIcon(const String& resourceName) override {
+        const std::string_view data = BuiltInData("icons/" + resourceName);
+        // The page's own icon, if it has one, is better than a picture made
+        // here, and the picture is not decoded for nothing.
+        if (!data.empty() && kv_page_has_icon())
+            return;
+        const std::optional<TPixels> icon = ReadPbm(data);
+        if (!icon)
+            throw Exception("The icon \"" + resourceName + "\" is not built into the program.");
+        kv_offer_icon(CanvasPixels(*icon).data(), icon->Width, icon->Height);
+    }
+    void ShowAccessibleDescription(const String& description) override {
+        kv_form_set_description(element_, description.c_str());
+    }
+
+    void Show(TPosition position) override {
+        shown_ = true;
+        centred_ = position == poDesktopCenter;
+        kv_form_show(element_);
+        Place();
+        Paint();
+    }
+    void Repaint() override {
+        if (shown_)
+            Paint();
+    }
+
+    void FocusWindow() override { kv_form_focus(element_); }
+    void ControlAdded(TControl&) override {}
+    // The page's own Tab is not used within the window: the layer moves the
+    // focus by its tab order (TForm::TakeKeyDown).
+    void ApplyTabOrder(const std::vector<TControl*>&) override {}
+    // A page must not keep the keyboard: Tab past the last stop goes on to
+    // the browser, as on any page.
+    bool TabLeavesAtEnds() const override { return true; }
+
+    // Centred on what the page shows, or at the designed place.
+    void Place() {
+        TPoint place = designedPlace_;
+        if (centred_) {
+            int viewport[2] = {};
+            kv_viewport_size(viewport);
+            place = DesktopCentredPlace({0, 0, viewport[0], viewport[1]}, size_.X, size_.Y);
+        }
+        kv_form_place(element_, place.X, place.Y);
+    }
+
+    // Fills the surface with the window's colour, runs the paint event on it
+    // and puts it on the page.
+    void Paint() {
+        const double scale = ScreenScale();
+        surface_.Resize(DevicePixels(size_.X, scale), DevicePixels(size_.Y, scale), scale,
+                        OpaquePixel(ResolvedColor(color_)));
+        auto& canvas = static_cast<WebCanvasDriver&>(form_.Canvas()->Driver());
+        canvas.Target = &surface_;
+        const std::optional<String> failure = form_.Paint();
+        canvas.Target = nullptr;
+        kv_form_present(element_, surface_.Pixels.data(), surface_.Width, surface_.Height);
+        if (failure)
+            ShowPaintFailure(*failure);
+    }
+
+    // Whether the screen's resolution has changed since the last paint.
+    bool PaintedAtAnotherScale() const { return surface_.Scale != ScreenScale(); }
+
+private:
     // The page carries the face the layout is measured in, so that the
     // visitor's own fonts change nothing; the window's families stand in
     // only for a page built without it.
-    const char* family = kv_has_family(PageFontFamily) ? PageFontFamily
-                                                       : FirstInstalledFamily(families, kv_has_family);
-    const int fitted = FittingFontHeight(height, sampleWidth, [family, &sample](int size) {
-        return MeasureTextWidth(CssFont(family, size), sample);
-    });
-    const String font = CssFont(family, fitted);
-    kv_form_set_font(native_->element, font.c_str());
-    canvas_->NativeData().font = font;
-}
-
-void TForm::SetIcon(const String& resourceName) {
-    const std::string_view data = BuiltInData("icons/" + resourceName);
-    // The page's own icon, if it has one, is better than a picture made here,
-    // and the picture is not decoded for nothing.
-    if (!data.empty() && kv_page_has_icon())
-        return;
-    Surface icon;
-    if (!ReadPbm(data, icon))
-        throw Exception("The icon \"" + resourceName + "\" is not built into the program.");
-    kv_offer_icon(icon.Pixels.data(), icon.Width, icon.Height);
-}
-
-void TForm::SetAccessibleDescription(const String& description) {
-    kv_form_set_description(native_->element, description.c_str());
-}
-
-void TForm::Show() {
-    native_->shown = true;
-    kv_form_show(native_->element);
-    PlaceForm(*this);
-    PaintForm(*this);
-    // The first control Tab reaches takes the focus, unless one has it.
-    if (!ActiveControl())
-        MoveFocusByTab(*this, nullptr, false);
-    if (!ActiveControl())
-        kv_form_focus(native_->element);
-}
-
-void TForm::Repaint() {
-    if (native_->shown)
-        PaintForm(*this);
-}
-
-TControl* TForm::ActiveControl() const {
-    return FocusedControl(*this);
-}
-
-void TForm::ControlAdded(TControl&) {}
-
-void TForm::ApplyTabOrder(const std::vector<TControl*>& order) {
-    native_->tabOrder = order;
-}
-
-void PlaceForm(TForm& form) {
-    TForm::Native& native = form.NativeData();
-    TPoint place = native.designedPlace;
-    if (native.centred) {
-        int viewport[2] = {};
-        kv_viewport_size(viewport);
-        place = DesktopCentredPlace({0, 0, viewport[0], viewport[1]}, native.width, native.height);
+    const char* Face(const char* family) const {
+        if (!pageFaceKnown_) {
+            hasPageFace_ = kv_has_family(PageFontFamily) != 0;
+            pageFaceKnown_ = true;
+        }
+        return hasPageFace_ ? PageFontFamily : family;
     }
-    kv_form_place(native.element, place.X, place.Y);
+
+    TForm& form_;
+    const int element_;
+    TPoint size_{};
+    TColor color_ = clBtnFace;
+    bool shown_ = false;
+    bool centred_ = false;
+    TPoint designedPlace_{};
+    // What the window shows, at the screen's resolution.
+    Surface surface_;
+    mutable bool pageFaceKnown_ = false;
+    mutable bool hasPageFace_ = false;
+};
+
+FormDriver& DriverOf(const TForm& form) {
+    return static_cast<FormDriver&>(form.Driver());
 }
 
-void PaintForm(TForm& form) {
-    TForm::Native& native = form.NativeData();
-    Surface& surface = native.surface;
-    const double scale = ScreenScale();
-    surface.Resize(DevicePixels(native.width, scale), DevicePixels(native.height, scale), scale,
-                   OpaquePixel(ResolvedColor(form.Color())));
-    TCanvas::Native& canvas = form.Canvas()->NativeData();
-    canvas.surface = &surface;
-    const std::optional<String> failure = RunHandler(form.OnPaint, &form);
-    canvas.surface = nullptr;
-    kv_form_present(native.element, surface.Pixels.data(), surface.Width, surface.Height);
-    if (failure)
-        ShowPaintFailure(*failure);
+} // namespace
+
+std::unique_ptr<TFormDriver> NewFormDriver(TForm& form) {
+    return std::make_unique<FormDriver>(form);
+}
+
+int NativeElement(const TForm& form) {
+    return DriverOf(form).Element();
+}
+
+const Surface& NativeSurface(const TForm& form) {
+    return DriverOf(form).Pixels();
 }
 
 double ScreenScale() {
@@ -189,11 +215,12 @@ TColor ResolvedColor(TColor color) {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void kv_on_viewport_changed() {
     for (TForm* form : AllForms()) {
-        if (!form->NativeData().shown)
+        FormDriver& driver = DriverOf(*form);
+        if (!driver.Shown())
             continue;
-        PlaceForm(*form);
-        if (form->NativeData().surface.Scale != ScreenScale())
-            PaintForm(*form);
+        driver.Place();
+        if (driver.PaintedAtAnotherScale())
+            driver.Paint();
     }
 }
 
@@ -201,6 +228,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kv_on_viewport_changed() {
 // result's paint through it.
 extern "C" EMSCRIPTEN_KEEPALIVE void kv_repaint_forms() {
     for (TForm* form : AllForms())
-        if (form->NativeData().shown)
-            form->Repaint();
+        form->Repaint();
 }

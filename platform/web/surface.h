@@ -1,11 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Pixels drawn without smoothing, with the desktop's rules: an ellipse fills
-// its box up to, not including, the right and bottom edges; its 1-pixel
-// outline is the ring of the filled pixels' edge; wider pens are rings
-// centred on that outline; arcs keep the pixels whose centres lie
-// counter-clockwise between their rays. Plain C++, no browser.
+// A window's or a picture's pixels at the screen's resolution, drawn without
+// smoothing; which pixels a shape covers is the shared layer's
+// (platform/ellipse_pixels.h). Plain C++, no browser.
 
 #include "platform/types.h"
 

@@ -233,7 +233,10 @@ void SpaceJustAfterTheProgramFocusedAnOptionIsIgnored() {
 }
 
 // Tab goes by the tab order, not the order the controls were made in, and
-// never to a control left out of it or gone from the window.
+// never to a control left out of it or gone from the window. Past the last
+// stop a desktop window goes round to the first; a page must not keep the
+// keyboard, so there the window leaves Tab to the browser, which takes the
+// focus on past the window (a key sent by a script moves no focus itself).
 void TabFollowsTheTabOrder() {
     TForm form(nullptr);
     form.SetClientSize(WindowWidth, WindowHeight);
@@ -252,7 +255,10 @@ void TabFollowsTheTabOrder() {
     delete gone;
     ActivateForKeys(form);
     first->SetFocus();
-    const std::array<TButton*, 4> expected = {second, third, first, second};
+    const bool leavesAtEnds = form.Driver().TabLeavesAtEnds();
+    std::vector<TButton*> expected = {second, third};
+    if (!leavesAtEnds)
+        expected.insert(expected.end(), {first, second});
     for (TButton* next : expected) {
         PressKey(form, vkTab);
         const auto* focused = dynamic_cast<const TButton*>(form.ActiveControl());
@@ -261,6 +267,14 @@ void TabFollowsTheTabOrder() {
                                         "\", not \"" + next->Caption() + "\"");
     }
     CHECK(form.ActiveControl() != leftOut);
+    if (!leavesAtEnds)
+        return;
+    CHECK_SAYS(!form.TakeKeyDown(vkTab, false), "Tab from the last stop was kept in the window");
+    CHECK_SAYS(form.ActiveControl() == third, "Tab from the last stop moved within the window");
+    first->SetFocus();
+    CHECK_SAYS(!form.TakeKeyDown(vkTab, true),
+               "Shift+Tab from the first stop was kept in the window");
+    CHECK_SAYS(form.ActiveControl() == first, "Shift+Tab from the first stop moved within it");
 }
 
 void TypedCharactersArriveWhole() {

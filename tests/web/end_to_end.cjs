@@ -72,6 +72,12 @@ async function answerByKeyboard(page, n, value) {
     throw new Error(`statement ${n}: "Дальше" did not move on (${state.counter})`);
 }
 
+async function shiftTab(page) {
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+}
+
 // The result: the disc of the score exactly where the score puts it, and the
 // score in words for a screen reader.
 async function checkResult(page, answers, how) {
@@ -142,6 +148,14 @@ const Runs = {
     const answers = '123451234512345123451234512345';
     let state = await q.pageState(page);
     verdict.check(state.focusText === 'Начать', `"Начать" has the focus at the start: "${state.focusText}"`);
+    // Tab from the window's last stop goes on to the browser, as on any page,
+    // and Shift+Tab comes back to it.
+    await page.keyboard.press('Tab');
+    state = await q.waitForState(page, (s) => !s.focusInWindow);
+    verdict.check(!state.focusInWindow, 'Tab from "Начать" leaves the window');
+    await shiftTab(page);
+    state = await q.waitForState(page, (s) => s.focusText === 'Начать');
+    verdict.check(state.focusText === 'Начать', `Shift+Tab comes back to "Начать": "${state.focusText}"`);
     await page.keyboard.press(Space);
     state = await q.waitForState(page, (s) => s.remaining === 29);
     // A quick second Space lands on the option the program focused: it must not answer.
@@ -149,17 +163,21 @@ const Runs = {
     state = await q.pageState(page);
     verdict.check(state.remaining === 29 && state.checked.length === 0,
                   `a quick second Space answers nothing: ${JSON.stringify(state.checked)}`);
-    // Tab waits for an answer: the focus stays in the options, and a screen
-    // reader is told why.
+    // "Дальше" waits for an answer, so the options are the window's last
+    // stop: Tab goes on to the browser, and a screen reader is told why
+    // "Дальше" was passed over. Shift+Tab comes back to the options.
     await page.keyboard.press('Tab');
-    state = await q.pageState(page);
-    verdict.check(Object.values(q.OptionTexts).includes(state.focusText),
-                  `Tab with no answer keeps the focus on an option: "${state.focusText}"`);
+    state = await q.waitForState(page, (s) => !s.focusInWindow);
+    verdict.check(!state.focusInWindow, 'Tab with no answer leaves the window');
     const told = await page.waitForFunction(
         () => Array.from(document.querySelectorAll('[aria-live=assertive]'))
                    .some((region) => region.textContent.startsWith('Кнопка Дальше недоступна')),
         {timeout: WaitMilliseconds, polling: 25}).then(() => true, () => false);
     verdict.check(told, 'a screen reader is told why "Дальше" waits');
+    await shiftTab(page);
+    state = await q.waitForState(page, (s) => Object.values(q.OptionTexts).includes(s.focusText));
+    verdict.check(Object.values(q.OptionTexts).includes(state.focusText),
+                  `Shift+Tab comes back to an option: "${state.focusText}"`);
     await page.keyboard.press('Home');
     for (let n = 1; n <= 30; n++) await answerByKeyboard(page, n, Number(answers[n - 1]));
     verdict.check(true, 'thirty statements answered by keyboard alone');
@@ -187,9 +205,16 @@ const Runs = {
     const bar = tree.find((node) => node.role === 'progressbar');
     verdict.check(bar && bar.name === 'Пройдено вопросов' && Number(bar.value) === 1,
                   `the progress bar "Пройдено вопросов" at 1: ${JSON.stringify(bar)}`);
-    const counter = await page.evaluate(() => Array.from(document.querySelectorAll('.kv-label'))
-        .filter((l) => l.textContent.startsWith('Осталось')).map((l) => l.getAttribute('aria-live')));
-    verdict.check(counter.length === 1 && counter[0] === 'polite', 'the counter is told as it changes');
+    // Each statement and the count are spoken once, as the group's name when
+    // the focus comes into the options; the labels that show them on the
+    // screen are not also told as they change.
+    const live = await page.evaluate(() => Array.from(document.querySelectorAll('.kv-form [aria-live]'))
+        .filter((region) => region.textContent.includes('Осталось') ||
+                            region.closest('.kv-control')).length);
+    verdict.check(live === 0, `no label is told as it changes: ${live} live`);
+    const focusedRadio = tree.find((node) => node.role === 'radio' && node.focused === true);
+    verdict.check(focusedRadio && focusedRadio.name === q.OptionTexts[3],
+                  `the chosen option has the focus: ${JSON.stringify(focusedRadio)}`);
     await press(page, '.kv-button', 'Дальше', false);
     await q.waitForState(page, (s) => s.remaining === 28);
     tree = await q.accessibilityTree(page);
@@ -209,7 +234,8 @@ const Runs = {
     const lines = await page.evaluate((disc, client) => {
       const form = document.querySelector('.kv-form.kv-shown');
       const canvas = form.querySelector('canvas');
-      const scale = canvas.width / form.clientWidth;
+      // Device pixels per window pixel, as the page reports the window's width.
+    const scale = canvas.width / Number(form.dataset.clientWidth);
       const context = canvas.getContext('2d');
       const row = (y, from, to) => {
         const d = context.getImageData(from * scale, y * scale, (to - from) * scale, 1).data;

@@ -4,9 +4,9 @@
 // (the fifth statement's answer), before it scores: the error box must show,
 // and the test go on from the same statement.
 
-#include "app/run_application.h"
 #include "ui/main_window.h"
 
+#include "platform/application.h"
 #include "platform/button.h"
 #include "platform/exception.h"
 
@@ -15,15 +15,17 @@ constexpr int FailingPress = 6;
 } // namespace
 
 int main() {
-    // In a page the event loop is the browser's: Run shows the window and
-    // returns, and the page keeps it.
-    const int exitCode = RunApplication("Кворнел", Form1);
-    if (Form1)
-        Form1->Button1->OnClick = [original = Form1->Button1->OnClick,
-                                   presses = 0](TObject* sender) mutable {
-            if (++presses == FailingPress)
-                throw Exception("Проверка: ошибка в обработчике");
-            original(sender);
-        };
-    return exitCode;
+    if (!Application->Initialize())
+        return 1;
+    Application->SetTitle("Кворнел");
+    Application->CreateForm(Form1);
+    Form1->Button1->OnClick = [original = Form1->Button1->OnClick,
+                               presses = 0](TObject* sender) mutable {
+        if (++presses == FailingPress)
+            throw Exception("Проверка: ошибка в обработчике");
+        original(sender);
+    };
+    // The browser's event loop runs the page from here on.
+    Application->Run();
+    return 0;
 }

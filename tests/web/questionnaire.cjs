@@ -54,6 +54,7 @@ async function pageState(page) {
       dialogText: dialog && dialog.open ? dialog.querySelector('p').textContent : '',
       focusText: focus ? (focus.closest('label') || focus).textContent.trim() : '',
       focusInDialog: !!(dialog && dialog.contains(focus)),
+      focusInWindow: !!(focus && focus.closest('.kv-form')),
       checked: Array.from(document.querySelectorAll('input[type=radio]'))
                    .filter((r) => r.checked).map((r) => r.parentNode.textContent.trim()),
     };
@@ -96,7 +97,8 @@ async function canvasColours(page, points) {
   return page.evaluate((points) => {
     const form = document.querySelector('.kv-form.kv-shown');
     const canvas = form.querySelector('canvas');
-    const scale = canvas.width / form.clientWidth;
+    // Device pixels per window pixel, as the page reports the window's width.
+    const scale = canvas.width / Number(form.dataset.clientWidth);
     const context = canvas.getContext('2d');
     return points.map(([x, y]) => {
       const d = context.getImageData(Math.floor(x * scale), Math.floor(y * scale), 1, 1).data;

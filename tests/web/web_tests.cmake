@@ -66,3 +66,9 @@ endforeach()
 set_tests_properties(${KVORNEL_FIREFOX_TEST_NAMES} PROPERTIES
     FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
     ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR};KVORNEL_WEB_BROWSER=firefox;KVORNEL_PRINT_LAYOUT=$<TARGET_FILE:kvornel_print_layout>")
+# axe-core's WCAG 2.2 AA and best-practice rules on every screen, desktop and phone.
+add_test(NAME test_web_axe COMMAND node ${KVORNEL_WEB_SCRIPTS}/axe_check.cjs
+    ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
+set_tests_properties(test_web_axe PROPERTIES
+    FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
+    ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR}")

@@ -4,6 +4,7 @@
 
 #include "platform/canvas.h"
 #include "platform/exception.h"
+#include "platform/layer_texts.h"
 #include "platform/pixels.h"
 #include "platform/web/bitmap_driver.h"
 #include "platform/web/dom.h"
@@ -22,7 +23,7 @@ constexpr std::size_t MostKeptTexts = 256;
 
 Surface& TargetOf(Surface* surface) {
     if (!surface)
-        throw Exception("The window can be drawn on only while it paints.");
+        throw Exception(LayerText::DrawingOutsidePaint());
     return *surface;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 #include "platform/event_dispatch.h"
 #include "platform/exception.h"
+#include "platform/layer_texts.h"
 #include "platform/form_driver.h"
 #include "platform/pbm.h"
 #include "platform/placement.h"
@@ -100,7 +101,7 @@ public:
             return;
         const std::optional<TPixels> icon = ReadPbm(data);
         if (!icon)
-            throw Exception("The icon \"" + resourceName + "\" is not built into the program.");
+            throw Exception(LayerText::IconNotBuiltIn(resourceName));
         kv_offer_icon(CanvasPixels(*icon).data(), icon->Width, icon->Height);
     }
     void ShowAccessibleDescription(const String& description) override {

@@ -4,6 +4,7 @@
 
 #include "platform/backend.h"
 #include "platform/exception.h"
+#include "platform/layer_texts.h"
 #include "platform/pixels.h"
 #include "platform/win32/native.h"
 
@@ -63,7 +64,7 @@ void Win32BitmapDriver::SetSize(int width, int height) {
     if (!mask) {
         if (pixels)
             DeleteObject(pixels);
-        throw Exception("A picture of that size could not be made.");
+        throw Exception(LayerText::PictureNotMade());
     }
     pixels_ = pixels;
     mask_ = mask;

@@ -5,6 +5,7 @@
 #include "platform/backend.h"
 #include "platform/canvas.h"
 #include "platform/exception.h"
+#include "platform/layer_texts.h"
 #include "platform/pixels.h"
 #include "platform/win32/bitmap_driver.h"
 #include "platform/win32/native.h"
@@ -21,7 +22,7 @@ constexpr double RayPointDistance = 10000;
 
 HDC Context(HDC dc) {
     if (!dc)
-        throw Exception("The window can be drawn on only while it paints.");
+        throw Exception(LayerText::DrawingOutsidePaint());
     return dc;
 }
 
@@ -75,7 +76,7 @@ HBITMAP PictureOf(const TPixels& pixels) {
     DWORD* bits = nullptr;
     const HBITMAP picture = CreatePixels(pixels.Width, pixels.Height, bits);
     if (!picture)
-        throw Exception("The picture could not be copied.");
+        throw Exception(LayerText::PictureNotCopied());
     TColor last = pixels.Empty() ? 0 : pixels.Colors.front();
     DWORD lastPixel = PixelOf(NativeColor(last));
     for (std::size_t index = 0; index < pixels.Colors.size(); ++index) {

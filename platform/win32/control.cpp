@@ -3,6 +3,7 @@
 #include "platform/win32/control_driver.h"
 
 #include "platform/exception.h"
+#include "platform/layer_texts.h"
 #include "platform/form.h"
 #include "platform/win32/accessibility.h"
 #include "platform/win32/form_driver.h"
@@ -12,7 +13,7 @@ Win32Window::Win32Window(TForm& form, TControl& control, const wchar_t* classNam
       handle_(CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
                               NativeWindow(form), nullptr, NativeInstance(), nullptr)) {
     if (!handle_)
-        throw Exception("A control of the window could not be created.");
+        throw Exception(LayerText::ControlNotCreated());
     SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     AnswerForAccessibleObject(handle_);
 }

@@ -9,6 +9,7 @@
 #include "platform/control_driver.h"
 #include "platform/event_dispatch.h"
 #include "platform/exception.h"
+#include "platform/layer_texts.h"
 #include "platform/form.h"
 #include "platform/placement.h"
 #include "platform/tab_stops.h"
@@ -37,7 +38,7 @@ void RegisterFormClass(WNDPROC procedure) {
     windowClass.lpszClassName = FormClassName;
     formClass = RegisterClassExW(&windowClass);
     if (!formClass)
-        throw Exception("The window class could not be registered.");
+        throw Exception(LayerText::WindowNotCreated());
 }
 
 Win32FormDriver* DriverOf(HWND window) {
@@ -81,7 +82,7 @@ Win32FormDriver::Win32FormDriver(TForm& form) : form_(form) {
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
                               nullptr, NativeInstance(), this);
     if (!handle_)
-        throw Exception("The window could not be created.");
+        throw Exception(LayerText::WindowNotCreated());
 }
 
 // The controls have gone with their windows before the window goes; the
@@ -283,7 +284,7 @@ int Win32FormDriver::TextWidthInFont(const char* family, int height, const Strin
 void Win32FormDriver::UseFont(const char* family, int height) {
     const HFONT font = MakeFont(family, height);
     if (!font)
-        throw Exception("The window's font could not be made.");
+        throw Exception(LayerText::FontNotMade());
     for (TControl* control : form_.Controls())
         SendMessageW(NativeWindow(*control), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     NativeCanvas(*form_.Canvas()).Font = font;
@@ -305,7 +306,7 @@ void Win32FormDriver::ShowIcon(const String& resourceName) {
         for (HICON icon : {big, small})
             if (icon)
                 DestroyIcon(icon);
-        throw Exception("The icon \"" + resourceName + "\" is not built into the program.");
+        throw Exception(LayerText::IconNotBuiltIn(resourceName));
     }
     SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
     SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));

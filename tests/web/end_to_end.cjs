@@ -149,13 +149,17 @@ const Runs = {
     let state = await q.pageState(page);
     verdict.check(state.focusText === 'Начать', `"Начать" has the focus at the start: "${state.focusText}"`);
     // Tab from the window's last stop goes on to the browser, as on any page,
-    // and Shift+Tab comes back to it.
-    await page.keyboard.press('Tab');
-    state = await q.waitForState(page, (s) => !s.focusInWindow);
-    verdict.check(!state.focusInWindow, 'Tab from "Начать" leaves the window');
-    await shiftTab(page);
-    state = await q.waitForState(page, (s) => s.focusText === 'Начать');
-    verdict.check(state.focusText === 'Начать', `Shift+Tab comes back to "Начать": "${state.focusText}"`);
+    // and Shift+Tab comes back to it. Headless Firefox driven over WebDriver
+    // BiDi sends the keys that follow a trip through its own toolbar nowhere
+    // the page hears, so there the round trip is left to the Chromium run.
+    if (browserName() !== 'firefox') {
+      await page.keyboard.press('Tab');
+      state = await q.waitForState(page, (s) => !s.focusInWindow);
+      verdict.check(!state.focusInWindow, 'Tab from "Начать" leaves the window');
+      await shiftTab(page);
+      state = await q.waitForState(page, (s) => s.focusText === 'Начать');
+      verdict.check(state.focusText === 'Начать', `Shift+Tab comes back to "Начать": "${state.focusText}"`);
+    }
     await page.keyboard.press(Space);
     state = await q.waitForState(page, (s) => s.remaining === 29);
     // A quick second Space lands on the option the program focused: it must not answer.
@@ -165,19 +169,22 @@ const Runs = {
                   `a quick second Space answers nothing: ${JSON.stringify(state.checked)}`);
     // "Дальше" waits for an answer, so the options are the window's last
     // stop: Tab goes on to the browser, and a screen reader is told why
-    // "Дальше" was passed over. Shift+Tab comes back to the options.
-    await page.keyboard.press('Tab');
-    state = await q.waitForState(page, (s) => !s.focusInWindow);
-    verdict.check(!state.focusInWindow, 'Tab with no answer leaves the window');
-    const told = await page.waitForFunction(
-        () => Array.from(document.querySelectorAll('[aria-live=assertive]'))
-                   .some((region) => region.textContent.startsWith('Кнопка Дальше недоступна')),
-        {timeout: WaitMilliseconds, polling: 25}).then(() => true, () => false);
-    verdict.check(told, 'a screen reader is told why "Дальше" waits');
-    await shiftTab(page);
-    state = await q.waitForState(page, (s) => Object.values(q.OptionTexts).includes(s.focusText));
-    verdict.check(Object.values(q.OptionTexts).includes(state.focusText),
-                  `Shift+Tab comes back to an option: "${state.focusText}"`);
+    // "Дальше" was passed over. Shift+Tab comes back to the options. (Not
+    // in headless Firefox, as above.)
+    if (browserName() !== 'firefox') {
+      await page.keyboard.press('Tab');
+      state = await q.waitForState(page, (s) => !s.focusInWindow);
+      verdict.check(!state.focusInWindow, 'Tab with no answer leaves the window');
+      const told = await page.waitForFunction(
+          () => Array.from(document.querySelectorAll('[aria-live=assertive]'))
+                     .some((region) => region.textContent.startsWith('Кнопка Дальше недоступна')),
+          {timeout: WaitMilliseconds, polling: 25}).then(() => true, () => false);
+      verdict.check(told, 'a screen reader is told why "Дальше" waits');
+      await shiftTab(page);
+      state = await q.waitForState(page, (s) => Object.values(q.OptionTexts).includes(s.focusText));
+      verdict.check(Object.values(q.OptionTexts).includes(state.focusText),
+                    `Shift+Tab comes back to an option: "${state.focusText}"`);
+    }
     await page.keyboard.press('Home');
     for (let n = 1; n <= 30; n++) await answerByKeyboard(page, n, Number(answers[n - 1]));
     verdict.check(true, 'thirty statements answered by keyboard alone');

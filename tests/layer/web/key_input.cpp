@@ -26,13 +26,25 @@ constexpr std::pair<TVirtualKey, std::pair<const char*, const char*>> BrowserKey
 };
 
 // Sends the key down and up to the focused element, as the keyboard does;
-// the page's listeners run before this returns.
+// the page's listeners run before this returns. An event made by a script
+// has no default action, so what the browser does with a real key that the
+// page leaves alone is done here: Space checks the focused option, and Tab
+// takes the focus out of the window, to the browser's next stop.
 EM_JS(void, SendKey, (const char* key, const char* code), {
     var target = document.activeElement || document.body;
     var init =
         {key : UTF8ToString(key), code : UTF8ToString(code), bubbles : true, cancelable : true};
-    target.dispatchEvent(new KeyboardEvent('keydown', init));
-    (document.activeElement || document.body).dispatchEvent(new KeyboardEvent('keyup', init));
+    var down = new KeyboardEvent('keydown', init);
+    target.dispatchEvent(down);
+    var focused = document.activeElement || document.body;
+    var up = new KeyboardEvent('keyup', init);
+    focused.dispatchEvent(up);
+    if (down.defaultPrevented)
+        return;
+    if (init.key === ' ' && !up.defaultPrevented && focused.type === 'radio' && !focused.disabled)
+        focused.click();
+    else if (init.key === 'Tab' && focused !== document.body)
+        focused.blur();
 });
 
 } // namespace

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Text the visitor enlarges: a minimum font size of 20 and 24 px (the
+// Text the visitor enlarges, and as the browser sets it: a minimum font size of 20 and 24 px (the
 // browser's own setting, in a profile of its own), a zoom of 200 % and 400 %,
 // the text spacing of WCAG 1.4.12 and a page 320 CSS px wide. Under each, a
 // whole test by keyboard, and on every screen (the intro, the 30 statements,
@@ -21,6 +21,7 @@ const Desktop = {width: 1280, height: 800, deviceScaleFactor: 1};
 const TextSpacing = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; ' +
                     'word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
 const Settings = [
+  {name: 'the browser\'s own settings', viewport: Desktop},
   {name: 'a minimum font size of 20 px', minimumFont: 20, viewport: Desktop},
   {name: 'a minimum font size of 24 px', minimumFont: 24, viewport: Desktop},
   // A zoom divides the page's CSS pixels and multiplies the device pixels per CSS pixel.

@@ -22,7 +22,7 @@ public:
     void Remove(TControlDriver& member) override { kv_group_add(form_, ElementOf(member)); }
     void ShowVisible(bool visible) override { kv_group_set_visible(element_, visible); }
     void ShowAccessibleName(const String& name) override {
-        kv_control_set_name(element_, name.c_str());
+        kv_group_set_name(element_, name.c_str());
     }
     void ShowAccessibleDescription(const String& description) override {
         kv_control_set_description(element_, description.c_str());

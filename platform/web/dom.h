@@ -44,6 +44,7 @@ void kv_bar_set(int bar, int min, int max, int position, int vertical);
 int kv_group_create(int form);
 void kv_group_add(int group, int control);
 void kv_group_set_visible(int group, int visible);
+void kv_group_set_name(int group, const char* name);
 
 double kv_screen_scale(void);
 void kv_viewport_size(int* size);

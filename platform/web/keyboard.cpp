@@ -7,6 +7,7 @@
 
 #include "platform/button.h"
 #include "platform/form.h"
+#include "platform/radio_button.h"
 #include "platform/web/native.h"
 
 #include <emscripten.h>
@@ -20,8 +21,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kv_on_key_down(int formElement, int code, in
     const TVirtualKey key = ReportedKey(static_cast<unsigned>(code));
     if (form->TakeKeyDown(key, shift != 0))
         return 1;
-    // A button's keys press it; they type nothing.
-    const bool buttonKey =
-        dynamic_cast<TButton*>(form->ActiveControl()) && (key == vkSpace || key == vkReturn);
-    return !buttonKey && form->TakeCharacter(static_cast<char32_t>(character));
+    // The keys the page's own controls act on type nothing: Space and Enter
+    // press a button, Space chooses an option.
+    const TControl* focused = form->ActiveControl();
+    const bool controlKey =
+        (dynamic_cast<const TButton*>(focused) && (key == vkSpace || key == vkReturn)) ||
+        (dynamic_cast<const TRadioButton*>(focused) && key == vkSpace);
+    return !controlKey && form->TakeCharacter(static_cast<char32_t>(character));
 }

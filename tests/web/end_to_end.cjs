@@ -196,8 +196,19 @@ const Runs = {
     const named = `${q.statement(strings, 1)} ${q.CounterText}29`;
     const radios = (tree) => tree.filter((node) => node.role === 'radio');
     let tree = await q.accessibilityTree(page);
-    verdict.check(tree.some((node) => node.role === 'radiogroup' && node.name === named),
+    verdict.check(tree.some((node) => node.role === 'radiogroup' && node.name.trim() === named),
                   `a radio group named "${named}"`);
+    // One name for the statement: the group takes it from the texts on the
+    // screen rather than carrying a second copy of them.
+    const naming = await page.evaluate(() => {
+      const group = document.querySelector('[role=radiogroup]');
+      return {label: group.getAttribute('aria-label'),
+              by: (group.getAttribute('aria-labelledby') || '').split(' ').filter(Boolean)
+                      .map((id) => document.getElementById(id))
+                      .map((e) => e && e.classList.contains('kv-label') && e.getClientRects().length > 0)};
+    });
+    verdict.check(naming.label === null && naming.by.length === 2 && naming.by.every(Boolean),
+                  `the group is named by the statement and the count shown: ${JSON.stringify(naming)}`);
     const texts = [5, 4, 3, 2, 1].map((value) => q.OptionTexts[value]);
     verdict.check(JSON.stringify(radios(tree).map((r) => r.name)) === JSON.stringify(texts) &&
                   radios(tree).every((r) => r.checked === 'false'),
@@ -226,7 +237,7 @@ const Runs = {
     await q.waitForState(page, (s) => s.remaining === 28);
     tree = await q.accessibilityTree(page);
     const second = `${q.statement(strings, 2)} ${q.CounterText}28`;
-    verdict.check(tree.some((node) => node.role === 'radiogroup' && node.name === second) &&
+    verdict.check(tree.some((node) => node.role === 'radiogroup' && node.name.trim() === second) &&
                   radios(tree).every((r) => r.checked === 'false'),
                   `the next statement names the group, no radio checked: "${second}"`);
   },

@@ -92,7 +92,8 @@ function discBox(score) {
 }
 
 // Colours of the result's canvas at window pixels, as "RRGGBB"; each read
-// at the window pixel's top-left device pixel.
+// at the device pixel under the window pixel's centre, which a window pixel
+// covers at any scale, a fractional one too.
 async function canvasColours(page, points) {
   return page.evaluate((points) => {
     const form = document.querySelector('.kv-form.kv-shown');
@@ -101,7 +102,8 @@ async function canvasColours(page, points) {
     const scale = canvas.width / Number(form.dataset.clientWidth);
     const context = canvas.getContext('2d');
     return points.map(([x, y]) => {
-      const d = context.getImageData(Math.floor(x * scale), Math.floor(y * scale), 1, 1).data;
+      const d = context.getImageData(Math.floor((x + 0.5) * scale), Math.floor((y + 0.5) * scale),
+                                     1, 1).data;
       return [d[0], d[1], d[2]].map((c) => c.toString(16).padStart(2, '0')).join('').toUpperCase();
     });
   }, points);

@@ -72,3 +72,12 @@ add_test(NAME test_web_axe COMMAND node ${KVORNEL_WEB_SCRIPTS}/axe_check.cjs
 set_tests_properties(test_web_axe PROPERTIES
     FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
     ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR}")
+# The page on two phones by touch alone, and with text the visitor enlarges,
+# checked on every screen from the geometry the page reports.
+foreach(run phone text_grows)
+    add_test(NAME test_web_${run} COMMAND node ${KVORNEL_WEB_SCRIPTS}/${run}.cjs
+        ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
+    set_tests_properties(test_web_${run} PROPERTIES
+        FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
+        ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR}")
+endforeach()

@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Text the visitor enlarges, and as the browser sets it: a minimum font size of 20 and 24 px (the
+// browser's own setting, in a profile of its own), a zoom of 200 % and 400 %,
+// the text spacing of WCAG 1.4.12 and a page 320 CSS px wide. Under each, a
+// whole test by keyboard, and on every screen (the intro, the 30 statements,
+// the result) no text overlaps another or is cut, every target is at least
+// 24 CSS px, and the page never scrolls across.
+// Usage: node text_grows.cjs <page.html> <strings.txt>
+'use strict';
+const puppeteer = require('puppeteer-core');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const {pageAddress, Verdict, WaitMilliseconds} = require('./browser.cjs');
+const q = require('./questionnaire.cjs');
+const {geometryFaults} = require('./page_geometry.cjs');
+
+const Desktop = {width: 1280, height: 800, deviceScaleFactor: 1};
+// WCAG 1.4.12's spacing, as its test bookmarklets set it on every element.
+const TextSpacing = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; ' +
+                    'word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
+const Settings = [
+  {name: 'the browser\'s own settings', viewport: Desktop},
+  {name: 'a minimum font size of 20 px', minimumFont: 20, viewport: Desktop},
+  {name: 'a minimum font size of 24 px', minimumFont: 24, viewport: Desktop},
+  // A zoom divides the page's CSS pixels and multiplies the device pixels per CSS pixel.
+  {name: 'a zoom of 200 %', viewport: {width: 640, height: 400, deviceScaleFactor: 2}},
+  {name: 'a zoom of 400 %', viewport: {width: 320, height: 200, deviceScaleFactor: 4}},
+  {name: 'the text spacing of WCAG 1.4.12', spacing: true, viewport: Desktop},
+  {name: 'a page 320 CSS px wide', viewport: {width: 320, height: 640, deviceScaleFactor: 1}},
+];
+const Answers = '213542135421354213542135421354';
+
+const verdict = new Verdict();
+const [file] = process.argv.slice(2);
+
+// Chromium with its own profile, in which the minimum font size is set.
+async function launch(minimumFont) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kvornel-profile-'));
+  if (minimumFont) {
+    fs.mkdirSync(path.join(profile, 'Default'));
+    fs.writeFileSync(path.join(profile, 'Default', 'Preferences'), JSON.stringify(
+        {webkit: {webprefs: {minimum_font_size: minimumFont, minimum_logical_font_size: minimumFont}}}));
+  }
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
+           '--allow-file-access-from-files'],
+    protocolTimeout: WaitMilliseconds,
+  });
+  return {browser, profile};
+}
+
+async function spaceText(page, setting) {
+  if (setting.spacing) await page.addStyleTag({content: TextSpacing});
+}
+
+async function screen(page, what, faultsSeen) {
+  const faults = await geometryFaults(page, {minTarget: 24});
+  if (faults.length) faultsSeen.push(`${what}: ${faults.join('; ')}`);
+}
+
+async function run(setting, address) {
+  const {browser, profile} = await launch(setting.minimumFont);
+  try {
+    const page = await browser.newPage();
+    await page.setViewport(setting.viewport);
+    await page.goto(address);
+    await q.waitForState(page, (s) => s.focusText === 'Начать');
+    await spaceText(page, setting);
+    if (setting.minimumFont) {
+      const size = await page.evaluate(() => parseFloat(getComputedStyle(
+          document.querySelector('.kv-form .kv-label')).fontSize));
+      verdict.check(size >= setting.minimumFont,
+                    `${setting.name}: the browser sets the window's text at ${size} px`);
+    }
+    const faultsSeen = [];
+    await screen(page, 'the intro', faultsSeen);
+    await page.keyboard.press('Enter');
+    await q.waitForState(page, (s) => s.remaining === 29);
+    for (let n = 1; n <= 30; n++) {
+      await screen(page, `statement ${n}`, faultsSeen);
+      const text = q.OptionTexts[Number(Answers[n - 1])];
+      await page.keyboard.press(Answers[n - 1]);
+      let state = await q.waitForState(page, (s) => s.checked[0] === text);
+      if (state.checked[0] !== text) throw new Error(`statement ${n}: the digit chose ${state.checked}`);
+      await page.keyboard.press('Tab');
+      state = await q.waitForState(page, (s) => s.focusText === 'Дальше');
+      if (state.focusText !== 'Дальше') throw new Error(`statement ${n}: Tab did not reach "Дальше"`);
+      await page.keyboard.press('Enter');
+      state = await q.waitForState(page, (s) => n === 30 ? s.resultShown : s.remaining === 29 - n);
+      if (n === 30 ? !state.resultShown : state.remaining !== 29 - n)
+        throw new Error(`statement ${n}: "Дальше" did not move on`);
+    }
+    await screen(page, 'the result', faultsSeen);
+    verdict.check(faultsSeen.length === 0, `${setting.name}: on all 32 screens every text is whole ` +
+                  'and apart, every target big enough, and the page never scrolls across' +
+                  (faultsSeen.length ? `: ${faultsSeen.slice(0, 4).join(' | ')}` : ''));
+  } finally {
+    await browser.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+}
+
+(async () => {
+  const address = pageAddress(file);
+  for (const setting of Settings) {
+    try {
+      await run(setting, address);
+    } catch (error) {
+      verdict.check(false, `${setting.name}: ${error.message}`);
+    }
+  }
+  verdict.finish();
+})();

@@ -14,7 +14,7 @@ mergeInto(LibraryManager.library, {
       dialog.setAttribute('role', 'alertdialog');
       dialog.setAttribute('aria-labelledby', 'kv-message-title');
       dialog.setAttribute('aria-describedby', 'kv-message-text');
-      dialog.innerHTML = '<h1 id="kv-message-title"></h1><p id="kv-message-text"></p>' +
+      dialog.innerHTML = '<h2 id="kv-message-title"></h2><p id="kv-message-text"></p>' +
                          '<form method="dialog"><button>OK</button></form>';
       dialog.addEventListener('close', function () {
         var back = KV.returnFocus;
@@ -25,7 +25,7 @@ mergeInto(LibraryManager.library, {
       });
       document.body.appendChild(dialog);
       KV.openMessage = function () {
-        dialog.querySelector('h1').textContent = KV.messages[0][0];
+        dialog.querySelector('h2').textContent = KV.messages[0][0];
         dialog.querySelector('p').textContent = KV.messages[0][1];
         KV.returnFocus = document.activeElement;
         dialog.showModal();

@@ -4,17 +4,13 @@
 // What only the platform can do for the application: connect to the desktop,
 // run its event loop and show the error box.
 
+#include "platform/driver.h"
 #include "platform/types.h"
 
 class TForm;
 
-class TApplicationDriver {
+class TApplicationDriver : public TDriver {
 public:
-    TApplicationDriver() = default;
-    TApplicationDriver(const TApplicationDriver&) = delete;
-    TApplicationDriver& operator=(const TApplicationDriver&) = delete;
-    virtual ~TApplicationDriver() = default;
-
     // False, having said why on standard error, where there is no desktop.
     virtual bool Connect() = 0;
     // The application's name, where the desktop shows one beside the windows' captions.

@@ -5,17 +5,13 @@
 // pixels in the platform's form and give a drawing surface on them. A
 // built-in picture is read once into TPixels and needs no driver.
 
+#include "platform/driver.h"
 #include "platform/types.h"
 
 class TCanvasDriver;
 
-class TBitmapDriver {
+class TBitmapDriver : public TDriver {
 public:
-    TBitmapDriver() = default;
-    TBitmapDriver(const TBitmapDriver&) = delete;
-    TBitmapDriver& operator=(const TBitmapDriver&) = delete;
-    virtual ~TBitmapDriver() = default;
-
     // An empty, see-through picture of this size in window pixels, at the
     // screen's resolution.
     virtual void SetSize(int width, int height) = 0;

@@ -5,6 +5,7 @@
 // measure text, copy pixels, in window pixels. Which arc a box and two rays
 // give, and what a colour-keyed copy makes, are worked out in TCanvas.
 
+#include "platform/driver.h"
 #include "platform/arc_sweep.h"
 #include "platform/types.h"
 
@@ -12,13 +13,8 @@ struct TPen;
 struct TPixels;
 class TBitmapDriver;
 
-class TCanvasDriver {
+class TCanvasDriver : public TDriver {
 public:
-    TCanvasDriver() = default;
-    TCanvasDriver(const TCanvasDriver&) = delete;
-    TCanvasDriver& operator=(const TCanvasDriver&) = delete;
-    virtual ~TCanvasDriver() = default;
-
     // The arc of the ellipse inscribed in the box; a whole turn is the ellipse.
     virtual void Arc(const TRect& box, const ArcSweep& sweep, const TPen& pen) = 0;
     virtual void Ellipse(const TRect& box, const TPen& pen, TColor brush) = 0;

@@ -31,13 +31,10 @@ bool TControl::Visible() const {
     return visible_;
 }
 
-// A control that can no longer take keys leaves the focus with its window,
-// for the program to place; no platform is left to pass it on its own way.
 void TControl::SetVisible(bool visible) {
-    const bool hadFocus = driver_->Focused();
+    if (!visible)
+        LeaveFocusWithWindow();
     visible_ = visible;
-    if (!visible && hadFocus)
-        form_->Driver().FocusWindow();
     driver_->ShowVisible(visible);
     if (group_)
         group_->MemberVisibilityChanged();
@@ -48,11 +45,17 @@ bool TControl::Enabled() const {
 }
 
 void TControl::SetEnabled(bool enabled) {
-    const bool hadFocus = driver_->Focused();
+    if (!enabled)
+        LeaveFocusWithWindow();
     enabled_ = enabled;
-    if (!enabled && hadFocus)
-        form_->Driver().FocusWindow();
     driver_->ShowEnabled(enabled);
+}
+
+// A control that can no longer take keys leaves the focus with its window,
+// for the program to place; no platform is left to pass it on its own way.
+void TControl::LeaveFocusWithWindow() {
+    if (driver_->Focused())
+        form_->Driver().FocusWindow();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {

@@ -73,6 +73,8 @@ protected:
 private:
     friend class TControlGroup;
 
+    void LeaveFocusWithWindow();
+
     TForm* form_;
     TControlGroup* group_ = nullptr;
     std::unique_ptr<TControlDriver> driver_;

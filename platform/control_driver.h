@@ -6,15 +6,11 @@
 // classes keep every rule and the state; a backend implements these and
 // nothing more. Product code never sees a driver.
 
+#include "platform/driver.h"
 #include "platform/types.h"
 
-class TControlDriver {
+class TControlDriver : public TDriver {
 public:
-    TControlDriver() = default;
-    TControlDriver(const TControlDriver&) = delete;
-    TControlDriver& operator=(const TControlDriver&) = delete;
-    virtual ~TControlDriver() = default;
-
     virtual void ShowText(const String& text) = 0;
     virtual void ShowVisible(bool visible) = 0;
     virtual void ShowEnabled(bool enabled) = 0;

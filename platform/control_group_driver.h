@@ -4,17 +4,13 @@
 // What only the platform can do for a group of controls: gather the native
 // controls under one object that a screen reader presents as a group.
 
+#include "platform/driver.h"
 #include "platform/types.h"
 
 class TControlDriver;
 
-class TControlGroupDriver {
+class TControlGroupDriver : public TDriver {
 public:
-    TControlGroupDriver() = default;
-    TControlGroupDriver(const TControlGroupDriver&) = delete;
-    TControlGroupDriver& operator=(const TControlGroupDriver&) = delete;
-    virtual ~TControlGroupDriver() = default;
-
     virtual void Add(TControlDriver& member) = 0;
     // A member leaves the group before it is freed.
     virtual void Remove(TControlDriver& member) = 0;

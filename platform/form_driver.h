@@ -6,19 +6,15 @@
 // focus. The window's rules (its controls, their tab order, the keys it
 // takes) stay in TForm.
 
+#include "platform/driver.h"
 #include "platform/types.h"
 
 #include <vector>
 
 class TControl;
 
-class TFormDriver {
+class TFormDriver : public TDriver {
 public:
-    TFormDriver() = default;
-    TFormDriver(const TFormDriver&) = delete;
-    TFormDriver& operator=(const TFormDriver&) = delete;
-    virtual ~TFormDriver() = default;
-
     virtual void ShowCaption(const String& caption) = 0;
     // The client size in window pixels, as it is now (a maximised window's too).
     virtual TPoint ClientSize() const = 0;

@@ -15,11 +15,16 @@
 // description whenever it takes the focus.
 enum class AccessibleText { Name, Description, Value, GroupName, GroupDescription };
 
-// From now on the window answers a screen reader's request for its object
-// with the system's own object, whose texts the window's texts replace and
-// whose role and state are the control's even where the system knows only a
-// window (as Wine does).
+// From now on a screen reader gets the window's texts and role with the
+// system's own object. Where the system takes annotations (IAccPropServices,
+// every Windows since 7), the texts are annotated on the window; elsewhere
+// (Wine) the window answers with the system's object wrapped, whose role and
+// state are the control's even where the system knows only a window.
 void AnswerForAccessibleObject(HWND window);
+
+// The role Windows' own objects give a control of the window's class; none
+// for another window.
+std::optional<long> ControlRole(HWND window);
 
 // Also answers for the window. A screen reader on the window is told of each
 // change but of a group's, which it hears as the focus comes into the group.

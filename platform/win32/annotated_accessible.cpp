@@ -12,40 +12,21 @@ bool IsSelf(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
 
-struct ClassRole {
-    const wchar_t* ClassName;
-    long Role;
-};
-// The roles Windows' own objects give the controls the layer makes; a
-// button's depends on its style.
-constexpr ClassRole ClassRoles[] = {
-    {L"Static", ROLE_SYSTEM_STATICTEXT},
-    {PROGRESS_CLASSW, ROLE_SYSTEM_PROGRESSBAR},
-};
-
-std::optional<long> ControlRole(HWND window) {
-    wchar_t className[64] = L"";
-    GetClassNameW(window, className, 64);
-    if (lstrcmpiW(className, L"Button") == 0) {
-        switch (GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK) {
-        case BS_RADIOBUTTON:
-        case BS_AUTORADIOBUTTON:
-            return ROLE_SYSTEM_RADIOBUTTON;
-        case BS_CHECKBOX:
-        case BS_AUTOCHECKBOX:
-        case BS_3STATE:
-        case BS_AUTO3STATE:
-            return ROLE_SYSTEM_CHECKBUTTON;
-        case BS_GROUPBOX:
-            return ROLE_SYSTEM_GROUPING;
-        default:
-            return ROLE_SYSTEM_PUSHBUTTON;
-        }
-    }
-    for (const ClassRole& known : ClassRoles)
-        if (lstrcmpiW(className, known.ClassName) == 0)
-            return known.Role;
-    return std::nullopt;
+// The type information of IAccessible, from the system's own type library,
+// by which the object's IDispatch calls its own methods; null where the
+// library is not registered, and then the object claims no IDispatch.
+ITypeInfo* AccessibleTypeInfo() {
+    static ITypeInfo* const info = []() -> ITypeInfo* {
+        ITypeLib* library = nullptr;
+        if (FAILED(LoadRegTypeLib(LIBID_Accessibility, 1, 1, LOCALE_NEUTRAL, &library)))
+            return nullptr;
+        ITypeInfo* found = nullptr;
+        if (FAILED(library->GetTypeInfoOfGuid(__uuidof(IAccessible), &found)))
+            found = nullptr;
+        library->Release();
+        return found;
+    }();
+    return info;
 }
 
 // Where the system's object knows the control only as a window.
@@ -75,16 +56,21 @@ AnnotatedAccessible::~AnnotatedAccessible() {
 HRESULT AnnotatedAccessible::QueryInterface(REFIID id, void** object) {
     if (!object)
         return E_POINTER;
-    if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible))
+    *object = nullptr;
+    if (id == __uuidof(IUnknown) || id == __uuidof(IAccessible) ||
+        (id == __uuidof(IDispatch) && AccessibleTypeInfo()))
         *object = static_cast<IAccessible*>(this);
     else if (id == __uuidof(IOleWindow))
         *object = static_cast<IOleWindow*>(this);
     else if (id == __uuidof(IEnumVARIANT) && children_)
         *object = static_cast<IEnumVARIANT*>(this);
-    else {
-        *object = nullptr;
+    else if (id == __uuidof(IDispatch))
         return E_NOINTERFACE;
-    }
+    else
+        // The standard object's other interfaces (IServiceProvider, the way
+        // to IAccIdentity, among them) are passed on as they are: what they
+        // tell is the system's, not the program's.
+        return standard_->QueryInterface(id, object);
     AddRef();
     return S_OK;
 }
@@ -100,21 +86,34 @@ ULONG AnnotatedAccessible::Release() {
     return static_cast<ULONG>(left);
 }
 
+// IDispatch calls this object's own methods by IAccessible's type information.
 HRESULT AnnotatedAccessible::GetTypeInfoCount(UINT* count) {
     if (!count)
         return E_POINTER;
-    *count = 0;
+    *count = AccessibleTypeInfo() ? 1 : 0;
     return S_OK;
 }
-HRESULT AnnotatedAccessible::GetTypeInfo(UINT, LCID, ITypeInfo**) {
-    return E_NOTIMPL;
+HRESULT AnnotatedAccessible::GetTypeInfo(UINT index, LCID, ITypeInfo** info) {
+    if (!info)
+        return E_POINTER;
+    *info = nullptr;
+    ITypeInfo* accessible = AccessibleTypeInfo();
+    if (index != 0 || !accessible)
+        return DISP_E_BADINDEX;
+    accessible->AddRef();
+    *info = accessible;
+    return S_OK;
 }
-HRESULT AnnotatedAccessible::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) {
-    return E_NOTIMPL;
+HRESULT AnnotatedAccessible::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
+    ITypeInfo* accessible = AccessibleTypeInfo();
+    return accessible ? DispGetIDsOfNames(accessible, names, count, ids) : E_NOTIMPL;
 }
-HRESULT AnnotatedAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                    UINT*) {
-    return E_NOTIMPL;
+HRESULT AnnotatedAccessible::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* parameters,
+                                    VARIANT* result, EXCEPINFO* exception, UINT* badArgument) {
+    ITypeInfo* accessible = AccessibleTypeInfo();
+    return accessible ? DispInvoke(static_cast<IAccessible*>(this), accessible, id, flags,
+                                   parameters, result, exception, badArgument)
+                      : E_NOTIMPL;
 }
 
 HRESULT AnnotatedAccessible::Text(VARIANT child, BSTR* text, AccessibleText which,

@@ -9,6 +9,7 @@
 #include "platform/win32/native.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace {
@@ -34,10 +35,25 @@ void MakeKeyed(DWORD* pixel, DWORD* end, const DWORD* mask) {
             *pixel = KeyPixel();
 }
 
+std::set<Win32BitmapDriver*>& LivePictures() {
+    static std::set<Win32BitmapDriver*> live;
+    return live;
+}
+
 } // namespace
 
+Win32BitmapDriver::Win32BitmapDriver() {
+    LivePictures().insert(this);
+}
+
 Win32BitmapDriver::~Win32BitmapDriver() {
+    LivePictures().erase(this);
     Free();
+}
+
+void Win32BitmapDriver::DropDrawnPictures() {
+    for (Win32BitmapDriver* picture : LivePictures())
+        picture->Free();
 }
 
 void Win32BitmapDriver::Free() {

@@ -9,8 +9,12 @@
 
 class Win32BitmapDriver : public TBitmapDriver {
 public:
-    Win32BitmapDriver() = default;
+    Win32BitmapDriver();
     ~Win32BitmapDriver() override;
+
+    // The window has moved to a monitor of another resolution: every picture
+    // drawn at the old one is emptied, for the program to draw it anew.
+    static void DropDrawnPictures();
 
     void SetSize(int width, int height) override;
     bool Empty() const override { return pixels_ == nullptr; }

@@ -14,6 +14,7 @@
 #include "platform/placement.h"
 #include "platform/tab_stops.h"
 #include "platform/win32/accessibility.h"
+#include "platform/win32/bitmap_driver.h"
 #include "platform/win32/canvas_driver.h"
 
 namespace {
@@ -156,6 +157,9 @@ LRESULT Win32FormDriver::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
             RestoreFocus();
         }
         return 0;
+    case WM_DPICHANGED:
+        Rescale(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_DESTROY:
         if (Application->MainForm() == &form_)
             PostQuitMessage(0);
@@ -163,6 +167,29 @@ LRESULT Win32FormDriver::Answer(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         return DefWindowProcW(handle_, message, wParam, lParam);
     }
+}
+
+// On a monitor of another resolution the window takes the place Windows
+// suggests and lays itself out again as it would have started there: its
+// font, its controls' places and sizes, and the pictures it paints.
+void Win32FormDriver::Rescale(int dpi, const RECT& suggested) {
+    std::vector<TRect> boxes;
+    for (const TControl* control : form_.Controls())
+        boxes.push_back(control->Bounds());
+    UseScreenDpi(dpi);
+    SetWindowPos(handle_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (clientWidth_ > 0)
+        SetClientSize(clientWidth_, clientHeight_);
+    if (font_)
+        UseFont(fontFamily_ ? fontFamily_->c_str() : nullptr, fontHeight_);
+    // Each control is placed again at its box; a label fits its text anew.
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        const TRect& box = boxes[index];
+        form_.Controls()[index]->SetBounds(box.Left, box.Top, box.Width(), box.Height());
+    }
+    Win32BitmapDriver::DropDrawnPictures();
+    InvalidateRect(handle_, nullptr, TRUE);
 }
 
 void Win32FormDriver::FillBackground(HDC dc) const {
@@ -291,6 +318,8 @@ void Win32FormDriver::UseFont(const char* family, int height) {
     if (font_)
         DeleteObject(font_);
     font_ = font;
+    fontFamily_ = family ? std::optional<std::string>(family) : std::nullopt;
+    fontHeight_ = height;
 }
 
 void Win32FormDriver::ShowIcon(const String& resourceName) {

@@ -9,6 +9,7 @@
 #include "platform/win32/native.h"
 
 #include <optional>
+#include <string>
 
 class TForm;
 
@@ -58,10 +59,14 @@ private:
     void Paint();
     void FillBackground(HDC dc) const;
     void RestoreFocus();
+    void Rescale(int dpi, const RECT& suggested);
 
     TForm& form_;
     HWND handle_ = nullptr;
     HFONT font_ = nullptr;
+    // The font as the layer gave it, made again at a new resolution.
+    std::optional<std::string> fontFamily_;
+    int fontHeight_ = 0;
     // The window colour's brush; a system colour's brush is the desktop's own.
     HBRUSH background_ = nullptr;
     HBRUSH ownedBackground_ = nullptr;

@@ -33,14 +33,29 @@ String WindowText(HWND window) {
     return Narrow(text.data(), copied);
 }
 
-int ScreenDpi() {
-    static const int dpi = [] {
+namespace {
+
+// The program has one window: its monitor's resolution is the program's.
+// It starts as the system's, that of the monitor the window opens on.
+int& CurrentDpi() {
+    static int dpi = [] {
         const HDC screen = GetDC(nullptr);
         const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSX);
         ReleaseDC(nullptr, screen);
         return pixelsPerInch > 0 ? pixelsPerInch : USER_DEFAULT_SCREEN_DPI;
     }();
     return dpi;
+}
+
+} // namespace
+
+int ScreenDpi() {
+    return CurrentDpi();
+}
+
+void UseScreenDpi(int dpi) {
+    if (dpi > 0)
+        CurrentDpi() = dpi;
 }
 
 int Scaled(int pixels) {

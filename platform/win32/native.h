@@ -54,8 +54,10 @@ String Narrow(const wchar_t* text, int length);
 String WindowText(HWND window);
 
 // The layer's coordinates are pixels at 96 dots per inch; the program is
-// aware of the desktop's resolution and scales them to it.
+// aware of each monitor's resolution and scales them to its window's.
 int ScreenDpi();
+// The window has moved to a monitor of this resolution.
+void UseScreenDpi(int dpi);
 int Scaled(int pixels);
 int Unscaled(int pixels);
 // Window pixels for screen pixels, rounded up: what holds them all.

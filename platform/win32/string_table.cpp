@@ -12,7 +12,7 @@ String LoadString(int identifier, int capacity) {
     if (capacity <= 1 || identifier < 0 || identifier > 0xFFFF)
         return {};
     std::wstring buffer(static_cast<std::size_t>(capacity), L'\0');
-    const int length = LoadStringW(NativeInstance(), static_cast<UINT>(identifier), buffer.data(),
-                                   capacity);
+    const int length =
+        LoadStringW(NativeInstance(), static_cast<UINT>(identifier), buffer.data(), capacity);
     return Narrow(buffer.data(), length);
 }

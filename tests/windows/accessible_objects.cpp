@@ -97,6 +97,39 @@ std::string States(IAccessible* object) {
     return names;
 }
 
+// A script's screen reader calls the object through IDispatch: where the
+// object claims it, the name read that way must be the one read directly.
+// False, said on standard error, when they differ.
+bool DispatchAgrees(IAccessible* object) {
+    IDispatch* dispatch = nullptr;
+    if (object->QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(&dispatch)) != S_OK)
+        return true;
+    wchar_t property[] = L"accName";
+    LPOLESTR names[] = {property};
+    DISPID id = 0;
+    VARIANT argument = Self();
+    DISPPARAMS parameters = {&argument, nullptr, 1, 0};
+    VARIANT result;
+    VariantInit(&result);
+    const HRESULT found = dispatch->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
+    const HRESULT read =
+        SUCCEEDED(found) ? dispatch->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET,
+                                            &parameters, &result, nullptr, nullptr)
+                         : found;
+    dispatch->Release();
+    std::string name;
+    if (result.vt == VT_BSTR && result.bstrVal)
+        name = Utf8(std::wstring(result.bstrVal, SysStringLen(result.bstrVal)));
+    VariantClear(&result);
+    const std::string direct = Text(object, &IAccessible::get_accName);
+    if (FAILED(read) || name != direct) {
+        std::fprintf(stderr, "IDispatch reads the name '%s' (0x%08lx), the object '%s'\n",
+                     name.c_str(), static_cast<unsigned long>(read), direct.c_str());
+        return false;
+    }
+    return true;
+}
+
 // One line for the client object of the window; false when it has none.
 bool Describe(HWND window) {
     IAccessible* object = nullptr;
@@ -112,8 +145,9 @@ bool Describe(HWND window) {
                 Text(object, &IAccessible::get_accName).c_str(),
                 Text(object, &IAccessible::get_accDescription).c_str(),
                 Text(object, &IAccessible::get_accValue).c_str(), States(object).c_str());
+    const bool agrees = DispatchAgrees(object);
     object->Release();
-    return true;
+    return agrees;
 }
 
 BOOL CALLBACK CollectChild(HWND child, LPARAM children) {

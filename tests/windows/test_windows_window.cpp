@@ -8,6 +8,7 @@
 
 #include "app/run_application.h"
 #include "questionnaire/test_content.h"
+#include "result/gauge.h"
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
 
@@ -30,6 +31,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -126,6 +128,86 @@ void PaintedTextsStayInsideTheWindow() {
           " 0-24: очень неуверен в себе "})
         CHECK_SAYS(20 + canvas.TextWidth(row) <= uprightFigureLeft,
                    String(row) + " ends at " + std::to_string(20 + canvas.TextWidth(row)));
+}
+
+// The window's client area as it is on the screen, row by row.
+std::vector<COLORREF> ClientPixels(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    DWORD* bits = nullptr;
+    const HBITMAP picture = CreatePixels(client.right, client.bottom, bits);
+    const HDC screen = GetDC(window);
+    const HDC copy = CreateCompatibleDC(screen);
+    const HGDIOBJ previous = SelectObject(copy, picture);
+    BitBlt(copy, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    std::vector<COLORREF> pixels(bits, bits + client.right * client.bottom);
+    SelectObject(copy, previous);
+    DeleteDC(copy);
+    ReleaseDC(window, screen);
+    DeleteObject(picture);
+    return pixels;
+}
+
+// Tells the window it is now on a monitor of the resolution, with the place
+// Windows would suggest: its client area scaled, where it stands.
+void MoveToMonitorOf(HWND window, int dpi, int clientWidth, int clientHeight) {
+    RECT place;
+    GetWindowRect(window, &place);
+    RECT frame = {0, 0, MulDiv(clientWidth, dpi, USER_DEFAULT_SCREEN_DPI),
+                  MulDiv(clientHeight, dpi, USER_DEFAULT_SCREEN_DPI)};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
+    RECT suggested = {place.left, place.top, place.left + frame.right - frame.left,
+                      place.top + frame.bottom - frame.top};
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    UpdateWindow(window);
+    Application->ProcessMessages();
+}
+
+void ResultFollowsTheMonitorsResolution() {
+    TForm1 form(nullptr);
+    Form1 = &form;
+    form.Button1Click(nullptr);
+    for (int questionNo = 1; questionNo <= QuestionCount; ++questionNo) {
+        form.RadioButton3->SetChecked(true);
+        form.Button1Click(nullptr);
+    }
+    form.Show();
+    const HWND window = NativeWindow(form);
+    UpdateWindow(window);
+    Application->ProcessMessages();
+    const int startDpi = ScreenDpi();
+    const int width = form.ClientWidth();
+    const int height = form.ClientHeight();
+    const std::vector<COLORREF> atStart = ClientPixels(window);
+    // Every answer 3: the disc at 60 points.
+    const TRect disc = MarkerBox(60);
+    for (const int dpi : {startDpi * 3 / 2, startDpi}) {
+        MoveToMonitorOf(window, dpi, width, height);
+        RECT client;
+        GetClientRect(window, &client);
+        const String at = std::to_string(dpi) + " dpi: ";
+        CHECK_SAYS(client.right == MulDiv(width, dpi, USER_DEFAULT_SCREEN_DPI) &&
+                       client.bottom == MulDiv(height, dpi, USER_DEFAULT_SCREEN_DPI),
+                   at + "the client area is " + std::to_string(client.right) + "x" +
+                       std::to_string(client.bottom));
+        CHECK_SAYS(form.ClientWidth() == width && form.ClientHeight() == height,
+                   at + "the window's own size changed");
+        // The disc's outline on its box's left edge, scaled, and nothing of it
+        // a pixel further left.
+        const HDC screen = GetDC(window);
+        const int left = MulDiv(disc.Left, dpi, USER_DEFAULT_SCREEN_DPI);
+        const int middle = MulDiv((disc.Top + disc.Bottom) / 2, dpi, USER_DEFAULT_SCREEN_DPI);
+        const COLORREF edge = GetPixel(screen, left, middle);
+        const COLORREF outside = GetPixel(screen, left - 1, middle);
+        ReleaseDC(window, screen);
+        CHECK_SAYS(edge == RGB(0, 0, 0) && outside != RGB(0, 0, 0),
+                   at + "the disc's left edge is not at column " + std::to_string(left));
+    }
+    CHECK_SAYS(ClientPixels(window) == atStart,
+               "back at " + std::to_string(startDpi) + " dpi, the window differs from its start");
+    Form1 = nullptr;
 }
 
 void LocaleIsTheOneAskedFor() {
@@ -304,6 +386,8 @@ int main() {
         {"every text fits its box in the window's font", TextsFitTheirBoxes},
         {"the painted texts stay inside the window", PaintedTextsStayInsideTheWindow},
         {"the locale is the one asked for", LocaleIsTheOneAskedFor},
+        {"the result is laid out again for a monitor of another resolution",
+         ResultFollowsTheMonitorsResolution},
         {"a failing click handler shows the error box, twice", HandlerFailureShowsTheErrorBox},
         {"a failing paint handler shows the error box afterwards",
          PaintFailureShowsTheErrorBoxAfterThePaint},

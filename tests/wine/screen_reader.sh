@@ -91,6 +91,9 @@ check_statement() {
         fail "statement $n never came; the options are described as: $(cut -f3 "$objects" | tr '\n' '|') $(unread)"
         return
     fi
+    grep -q IDispatch "$scratch/errors.txt" &&
+        fail "statement $n: a name read through IDispatch differs: $(unread)" ||
+        pass "statement $n: every object's IDispatch, where it has one, reads its own name"
     for place in 1 2 3 4 5; do
         expected="radio button: $group. $place из 5"
         description="$(field_of "${options[place - 1]}" 1): $(field_of "${options[place - 1]}" 3)"

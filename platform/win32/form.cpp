@@ -363,6 +363,10 @@ void Win32FormDriver::Show(TPosition position) {
         SetWindowPos(handle_, nullptr, place.X, place.Y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    if (tabOrderWaiting_)
+        PlaceInTabOrder();
+    else
+        UpdateKeyboardGroups(handle_);
     // The first show takes the state the program was started with.
     ShowWindow(handle_, SW_SHOWDEFAULT);
     UpdateWindow(handle_);
@@ -381,13 +385,22 @@ void Win32FormDriver::ControlAdded(TControl& control) {
         SendMessageW(NativeWindow(control), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
+// Each move of a window costs a round of messages: while the window is
+// hidden, only the last order counts.
+void Win32FormDriver::ApplyTabOrder(const std::vector<TControl*>&) {
+    tabOrderWaiting_ = true;
+    if (IsWindowVisible(handle_))
+        PlaceInTabOrder();
+}
+
 // The dialog manager follows the windows' order, so the windows follow the
 // layer's tab order.
-void Win32FormDriver::ApplyTabOrder(const std::vector<TControl*>& order) {
+void Win32FormDriver::PlaceInTabOrder() {
+    tabOrderWaiting_ = false;
     HWND previous = HWND_TOP;
-    for (const TControl* control : order) {
+    for (const TControl* control : form_.TabOrder()) {
         const HWND window = NativeWindow(*control);
-        // Each move costs a round of messages; a window already in place stays.
+        // A window already in place stays.
         const HWND above = GetWindow(window, GW_HWNDPREV);
         if (previous == HWND_TOP ? above != nullptr : above != previous)
             SetWindowPos(window, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

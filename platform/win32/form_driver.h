@@ -60,6 +60,7 @@ private:
     void FillBackground(HDC dc) const;
     void RestoreFocus();
     void Rescale(int dpi, const RECT& suggested);
+    void PlaceInTabOrder();
 
     TForm& form_;
     HWND handle_ = nullptr;
@@ -75,6 +76,9 @@ private:
     int clientHeight_ = 0;
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
+    // The tab order changed while the window was hidden: the windows are put
+    // in that order once, as it shows.
+    bool tabOrderWaiting_ = false;
     // The control that had the focus when the window was last deactivated.
     HWND focus_ = nullptr;
     // A failure in the paint handler waits until the paint has ended.

@@ -20,8 +20,10 @@ public:
 
     void ShowChecked(bool checked) override {
         SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-        // The checked option is its group's Tab stop.
-        UpdateKeyboardGroups(GetParent(Handle()));
+        // The checked option is its group's Tab stop; a hidden window's
+        // stops are marked as it shows.
+        if (IsWindowVisible(GetParent(Handle())))
+            UpdateKeyboardGroups(GetParent(Handle()));
     }
 
 private:

@@ -21,6 +21,7 @@ wineserver=/usr/lib/wine/wineserver
 work=$(mktemp -d)
 
 source "$(dirname "$0")/../support/checks.sh"
+source "$(dirname "$0")/../support/icon_rows.sh"
 # A step the rest cannot do without.
 fatal() {
     fail "$*"
@@ -253,32 +254,6 @@ icon_pixels() {
         }
     }'
 }
-# A square PBM drawing in the same letters: the white reached from the border
-# without crossing black (sideways, not diagonally) is see-through.
-drawn_icon_pixels() {
-    sed 's/#.*//' "$1" | tr -s ' \n' '\n\n' | grep -v '^$' | awk '
-        NR == 2 { size = $1 }
-        NR >= 4 { pixel[NR - 4] = $1 == 1 ? "#" : "o" }
-        END {
-            for (i = 0; i < size; ++i) {
-                stack[++top] = i; stack[++top] = (size - 1) * size + i
-                stack[++top] = i * size; stack[++top] = i * size + size - 1
-            }
-            while (top > 0) {
-                p = stack[top--]
-                if (pixel[p] != "o")
-                    continue
-                pixel[p] = "."
-                x = p % size; y = int(p / size)
-                if (x > 0) stack[++top] = p - 1
-                if (x < size - 1) stack[++top] = p + 1
-                if (y > 0) stack[++top] = p - size
-                if (y < size - 1) stack[++top] = p + size
-            }
-            for (p = 0; p < size * size; ++p)
-                printf "%s%s", pixel[p], p % size == size - 1 ? "\n" : ""
-        }'
-}
 
 # The registry as Windows keeps it: reg export writes UTF-16, whatever the
 # console's code page, so the Russian names come through.
@@ -362,7 +337,7 @@ fi
 # 32 px one shrunk to a blob.
 check_title_bar_icon() {
     local size=$1 percent=$2 expected seen=
-    expected=$(drawn_icon_pixels "$source_dir/resources/mainicon$size.pbm")
+    expected=$(icon_rows "$source_dir/resources/mainicon$size.pbm")
     icon_seen() {
         seen=$(xprop -id "$WINDOW" -notype -f _NET_WM_ICON 32c ' = $0+' _NET_WM_ICON 2>/dev/null |
             icon_pixels "$size")

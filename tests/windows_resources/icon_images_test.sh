@@ -13,44 +13,13 @@ program=$2
 resources=$3
 icon_images=$4
 source "$(dirname "$0")/../support/checks.sh"
+source "$(dirname "$0")/../support/icon_rows.sh"
 source "$(dirname "$0")/../app/x_session.sh"
 source "$(dirname "$0")/../wine/wine_session.sh"
 
 # The sizes drawn for themselves, then the enlargements of mainicon.pbm.
 drawn_sizes=(16 20 24)
 sizes=(16 20 24 32 48 64 256)
-
-# A square PBM drawing at <size> as rows of # (black), o (white) and .
-# (see-through): the white reached from the border without crossing black,
-# sideways only, is see-through, and each pixel is taken from the drawing's
-# pixel at x * width / size, as icons are enlarged here.
-expected_rows() {
-    sed 's/#.*//' "$1" | tr -s ' \t\n' '\n\n\n' | grep -v '^$' | awk -v out="$2" '
-        NR == 2 { size = $1 }
-        NR >= 4 { pixel[NR - 4] = $1 == 1 ? "#" : "o" }
-        END {
-            for (i = 0; i < size; ++i) {
-                stack[++top] = i; stack[++top] = (size - 1) * size + i
-                stack[++top] = i * size; stack[++top] = i * size + size - 1
-            }
-            while (top > 0) {
-                p = stack[top--]
-                if (pixel[p] != "o")
-                    continue
-                pixel[p] = "."
-                x = p % size; y = int(p / size)
-                if (x > 0) stack[++top] = p - 1
-                if (x < size - 1) stack[++top] = p + 1
-                if (y > 0) stack[++top] = p - size
-                if (y < size - 1) stack[++top] = p + size
-            }
-            for (y = 0; y < out; ++y) {
-                for (x = 0; x < out; ++x)
-                    printf "%s", pixel[int(y * size / out) * size + int(x * size / out)]
-                printf "\n"
-            }
-        }'
-}
 
 use_wine_prefix "$prefix"
 start_x_session
@@ -71,7 +40,7 @@ for size in "${sizes[@]}"; do
     [[ "$(awk '{print $3}' <<<"$header")" == "${size}x$size" ]] &&
         pass "LoadImage gives a ${size}x$size icon" ||
         fail "LoadImage gives a $(awk '{print $3}' <<<"$header") icon for ${size}x$size"
-    if [[ "$rows" == "$(expected_rows "$picture" "$size")" ]]; then
+    if [[ "$rows" == "$(icon_rows "$picture" "$size")" ]]; then
         pass "the ${size}-pixel icon draws as $(basename "$picture") at $size pixels"
     else
         fail "the ${size}-pixel icon does not draw as $(basename "$picture") (# black, o white, . see-through):"$'\n'"$rows"

@@ -81,5 +81,5 @@ const MainWindowControls MainWindowControlLayout = {
                      .Width = 9,
                      .Height = 225,
                      .TabOrder = 6,
-                     .AccessibleName = "Пройдено вопросов"},
+                     .AccessibleName = "Номер вопроса"},
 };

@@ -124,7 +124,7 @@ def main():
         window = wait_for("its window", lambda: find(application, pyatspi.ROLE_FILLER, "Кворнел")
                           or find(application, pyatspi.ROLE_FRAME, "Кворнел"))
         button = wait_for("\"Начать\"", lambda: find(window, pyatspi.ROLE_PUSH_BUTTON, "Начать"))
-        bar = find(window, pyatspi.ROLE_PROGRESS_BAR, "Пройдено вопросов")
+        bar = find(window, pyatspi.ROLE_PROGRESS_BAR, "Номер вопроса")
         do_action(button, "Press")
         wait_for("\"Дальше\" and statement 1", lambda: button.name == "Дальше" and progress(bar) == 1)
         for statement in range(1, STATEMENTS + 1):

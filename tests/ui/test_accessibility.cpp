@@ -51,7 +51,7 @@ private slots:
         }
         QCOMPARE(
             AccessibleText(WindowDriver::Widget(driver->Form().ProgressBar1), QAccessible::Name),
-            QString::fromUtf8("Пройдено вопросов"));
+            QString::fromUtf8("Номер вопроса"));
     }
 
     // Orca reads a frame's description after its name as the window appears.

@@ -221,8 +221,8 @@ const Runs = {
     verdict.check(tree.some((node) => node.role === 'button' && node.name === 'Дальше'),
                   'the button "Дальше"');
     const bar = tree.find((node) => node.role === 'progressbar');
-    verdict.check(bar && bar.name === 'Пройдено вопросов' && Number(bar.value) === 1,
-                  `the progress bar "Пройдено вопросов" at 1: ${JSON.stringify(bar)}`);
+    verdict.check(bar && bar.name === 'Номер вопроса' && Number(bar.value) === 1,
+                  `the progress bar "Номер вопроса" at 1: ${JSON.stringify(bar)}`);
     // Each statement and the count are spoken once, as the group's name when
     // the focus comes into the options; the labels that show them on the
     // screen are not also told as they change.

@@ -45,12 +45,26 @@ Span RowSpan(const Oval& oval, int y) {
             static_cast<int>(std::ceil(oval.CentreX + half - 0.5)) - 1};
 }
 
+// Where an arc's rays start: the box's centre as the layer names points,
+// where a point is the window pixel right and down of it, so half a window
+// pixel right and down of the ellipse's middle. Measured from there, the
+// rays run through the middles of the window pixels the arc's points name,
+// and a run of arcs on moved boxes ends on the same column and row.
+struct RayOrigin {
+    double X = 0;
+    double Y = 0;
+};
+
+RayOrigin RayOriginOf(const Oval& oval, double pixelWidth) {
+    return {oval.CentreX + pixelWidth / 2, oval.CentreY + pixelWidth / 2};
+}
+
 // Whether the pixel's centre lies between the rays, counter-clockwise on the
 // screen from the start.
-bool WithinSweep(const Oval& oval, int x, int y, double start, double sweep) {
+bool WithinSweep(const RayOrigin& origin, int x, int y, double start, double sweep) {
     if (sweep >= FullTurn)
         return true;
-    double angle = std::atan2(oval.CentreY - (y + 0.5), x + 0.5 - oval.CentreX) - start;
+    double angle = std::atan2(origin.Y - (y + 0.5), x + 0.5 - origin.X) - start;
     angle = std::fmod(angle, FullTurn);
     if (angle < 0)
         angle += FullTurn;
@@ -66,13 +80,13 @@ template <class Row> void ForRows(const PixelArea& area, const Oval& outer, Row 
 }
 
 // Hands on the pixels from first to last that lie within the sweep, as runs.
-void PlotWithinSweep(const PixelArea& area, int y, int first, int last, const Oval& oval,
+void PlotWithinSweep(const PixelArea& area, int y, int first, int last, const RayOrigin& origin,
                      double start, double sweep, const PixelRun& plot) {
     first = std::max(first, 0);
     last = std::min(last, area.Columns - 1);
     int runStart = first;
     for (int x = first; x <= last + 1; ++x) {
-        const bool covered = x <= last && WithinSweep(oval, x, y, start, sweep);
+        const bool covered = x <= last && WithinSweep(origin, x, y, start, sweep);
         if (covered)
             continue;
         if (x > runStart)
@@ -83,8 +97,9 @@ void PlotWithinSweep(const PixelArea& area, int y, int first, int last, const Ov
 
 // A one-pixel outline: the filled pixels with a side on an unfilled one, so
 // that the ring is closed and never doubled.
-void ThinOutline(const Oval& oval, double start, double sweep, const PixelArea& area,
-                 const PixelRun& plot) {
+void ThinOutline(const Oval& oval, double pixelWidth, double start, double sweep,
+                 const PixelArea& area, const PixelRun& plot) {
+    const RayOrigin origin = RayOriginOf(oval, pixelWidth);
     ForRows(area, oval, [&](int y) {
         const Span row = RowSpan(oval, y);
         const Span above = RowSpan(oval, y - 1);
@@ -92,7 +107,7 @@ void ThinOutline(const Oval& oval, double start, double sweep, const PixelArea& 
         const int last = std::min(row.Last, area.Columns - 1);
         for (int x = std::max(row.First, 0); x <= last; ++x) {
             const bool edge = x == row.First || x == row.Last || !above.Has(x) || !below.Has(x);
-            if (edge && WithinSweep(oval, x, y, start, sweep))
+            if (edge && WithinSweep(origin, x, y, start, sweep))
                 plot(y, x, x);
         }
     });
@@ -102,6 +117,7 @@ void ThinOutline(const Oval& oval, double start, double sweep, const PixelArea& 
 // centred on the one-pixel outline's middle.
 void WideOutline(const Oval& oval, double penWidth, double pixelWidth, double start, double sweep,
                  const PixelArea& area, const PixelRun& plot) {
+    const RayOrigin origin = RayOriginOf(oval, pixelWidth);
     const Oval middle = oval.Grown(-pixelWidth / 2);
     const Oval outer = middle.Grown(penWidth / 2);
     const Oval inner = middle.Grown(-penWidth / 2);
@@ -109,11 +125,11 @@ void WideOutline(const Oval& oval, double penWidth, double pixelWidth, double st
         const Span out = RowSpan(outer, y);
         const Span in = RowSpan(inner, y);
         if (in.Last < in.First) {
-            PlotWithinSweep(area, y, out.First, out.Last, oval, start, sweep, plot);
+            PlotWithinSweep(area, y, out.First, out.Last, origin, start, sweep, plot);
             return;
         }
-        PlotWithinSweep(area, y, out.First, in.First - 1, oval, start, sweep, plot);
-        PlotWithinSweep(area, y, in.Last + 1, out.Last, oval, start, sweep, plot);
+        PlotWithinSweep(area, y, out.First, in.First - 1, origin, start, sweep, plot);
+        PlotWithinSweep(area, y, in.Last + 1, out.Last, origin, start, sweep, plot);
     });
 }
 
@@ -134,7 +150,7 @@ void EllipseOutline(const EllipseBox& box, double penWidth, double pixelWidth, d
                     double sweep, const PixelArea& area, const PixelRun& plot) {
     const Oval oval = OvalOf(box);
     if (penWidth < WidestThinPen)
-        ThinOutline(oval, start, sweep, area, plot);
+        ThinOutline(oval, pixelWidth, start, sweep, area, plot);
     else
         WideOutline(oval, penWidth, pixelWidth, start, sweep, area, plot);
 }

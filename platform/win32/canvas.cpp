@@ -4,13 +4,13 @@
 
 #include "platform/backend.h"
 #include "platform/canvas.h"
+#include "platform/ellipse_pixels.h"
 #include "platform/exception.h"
 #include "platform/layer_texts.h"
 #include "platform/pixels.h"
 #include "platform/win32/bitmap_driver.h"
 #include "platform/win32/native.h"
 #include "platform/win32/smooth_text.h"
-#include "platform/win32/wide_stroke.h"
 
 #include <cmath>
 
@@ -47,7 +47,7 @@ private:
 };
 
 // A one-pixel pen stays one screen pixel at every scale, so that an outline
-// lies on its box's edge pixels. Wider pens are filled by FillWideArc.
+// lies on its box's edge pixels. Wider arcs are filled pixel by pixel.
 HPEN MakePen(const TPen& pen) {
     return CreatePen(PS_SOLID, 1, NativeColor(pen.Color));
 }
@@ -55,6 +55,23 @@ HPEN MakePen(const TPen& pen) {
 // The layer's box on the screen: each edge at its scaled place.
 RECT ScreenBox(const TRect& box) {
     return {Scaled(box.Left), Scaled(box.Top), Scaled(box.Right), Scaled(box.Bottom)};
+}
+
+// GDI strokes each arc on its own, and the flat ends of neighbours leave
+// hairline cracks between them; filled pixel by pixel, arcs that meet on a
+// ray share it without a gap or an overlap.
+void FillWideArc(HDC dc, const RECT& screen, const ArcSweep& sweep, double penWidth,
+                 COLORREF colour) {
+    Selected brush(dc, CreateSolidBrush(colour));
+    const int reach = static_cast<int>(std::ceil(penWidth)) + 1;
+    const PixelArea area{static_cast<int>(screen.right) + reach,
+                         static_cast<int>(screen.bottom) + reach};
+    EllipseOutline({static_cast<double>(screen.left), static_cast<double>(screen.top),
+                    static_cast<double>(screen.right), static_cast<double>(screen.bottom)},
+                   penWidth, ScreenScale(), sweep.Start, sweep.Sweep, area,
+                   [dc](int row, int first, int last) {
+                       PatBlt(dc, first, row, last - first + 1, 1, PATCOPY);
+                   });
 }
 
 // The window's font; a picture not yet drawn on a window has the desktop's.
@@ -114,9 +131,7 @@ void StretchPicture(HDC dc, const RECT& to, HDC source, const RECT& from) {
 void Win32CanvasDriver::Arc(const TRect& box, const ArcSweep& sweep, const TPen& pen) {
     const HDC dc = Context(Dc);
     if (pen.Width > 1) {
-        FillWideArc(dc,
-                    {box.Left, box.Top, box.Right, box.Bottom, sweep.Start, sweep.Sweep, pen.Width},
-                    ScreenScale(), NativeColor(pen.Color));
+        FillWideArc(dc, ScreenBox(box), sweep, pen.Width * ScreenScale(), NativeColor(pen.Color));
         return;
     }
     Selected stroke(dc, MakePen(pen));

@@ -10,8 +10,8 @@
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
-#include "platform/exception.h"
 #include "platform/control_group.h"
+#include "platform/exception.h"
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/placement.h"
@@ -160,7 +160,8 @@ void LabelKeepsItsEdgeAsItsTextChanges() {
     const TRect oneLine = wrapped->Bounds();
     wrapped->SetCaption("Слова, которых хватит на несколько строк в узкой рамке.");
     const TRect lines = wrapped->Bounds();
-    CHECK_SAYS(oneLine.Width() == 120 && lines.Width() == 120, "a wrapping label changed its width");
+    CHECK_SAYS(oneLine.Width() == 120 && lines.Width() == 120,
+               "a wrapping label changed its width");
     CHECK_SAYS(oneLine.Height() > 0 && lines.Height() >= 3 * oneLine.Height(),
                "several lines are " + std::to_string(lines.Height()) + " pixels high, one line " +
                    std::to_string(oneLine.Height()));
@@ -383,29 +384,53 @@ void WideArcsShareTheirSeams() {
     CHECK_SAYS(holes == 0, std::to_string(holes) + " pixels of the ring left out at its seams");
 }
 
+// A quarter ring made as the band is: 24 copies of one circle moved along
+// the diagonal, each between the same two points, so that most copies' rays
+// do not run along the centre's column and row.
+constexpr int MovedRingRadius = 200;
+
+void DrawMovedRing(TCanvas& canvas) {
+    const TPoint start{RingCentre, RingCentre + MovedRingRadius};
+    const TPoint end{RingCentre + MovedRingRadius, RingCentre};
+    canvas.Pen.Width = 2;
+    canvas.Pen.Color = RingColours[0];
+    for (int shift = -11; shift <= 12; ++shift)
+        canvas.Arc(RingCentre - MovedRingRadius + shift, RingCentre - MovedRingRadius + shift,
+                   RingCentre + MovedRingRadius + shift, RingCentre + MovedRingRadius + shift,
+                   start.X, start.Y, end.X, end.Y);
+    canvas.Pen.Width = 1;
+}
+
 void WideArcsEndOnTheirRays() {
-    Drawing drawing(120, 120);
-    TCanvas& canvas = *drawing.canvas;
-    DrawRing(canvas);
-    // The ray of the start runs down the centre's column; that of the end
-    // along its row. Nothing is drawn a column left of the one or a row above
-    // the other.
-    int pastStart = 0;
-    int pastEnd = 0;
-    for (int i = RingCentre + RingRadius - 8; i < 120; ++i) {
-        pastStart += IsRingColour(canvas.Pixel(RingCentre - 2, i));
-        pastEnd += IsRingColour(canvas.Pixel(i, RingCentre - 2));
-    }
-    CHECK_SAYS(pastStart == 0, std::to_string(pastStart) + " pixels left of the start's ray");
-    CHECK_SAYS(pastEnd == 0, std::to_string(pastEnd) + " pixels above the end's ray");
-    // And it reaches them: the column and row of the centre are drawn on.
-    int onStart = 0;
-    int onEnd = 0;
-    for (int i = RingCentre + RingRadius - 4; i < RingCentre + RingRadius + 4; ++i) {
-        onStart += IsRingColour(canvas.Pixel(RingCentre, i));
-        onEnd += IsRingColour(canvas.Pixel(i, RingCentre));
-    }
-    CHECK_SAYS(onStart > 0 && onEnd > 0, "the ring stops short of its rays");
+    const auto check = [](const char* ring, int radius, void (*draw)(TCanvas&)) {
+        const int size = RingCentre + radius + 20;
+        Drawing drawing(size, size);
+        TCanvas& canvas = *drawing.canvas;
+        draw(canvas);
+        // The ray of the start runs down the centre's column; that of the end
+        // along its row. Nothing is drawn in the column left of the one or the
+        // row above the other, and both are drawn on.
+        int pastStart = 0;
+        int pastEnd = 0;
+        int onStart = 0;
+        int onEnd = 0;
+        for (int i = RingCentre + radius - 20; i < size; ++i) {
+            pastStart += IsRingColour(canvas.Pixel(RingCentre - 1, i));
+            pastEnd += IsRingColour(canvas.Pixel(i, RingCentre - 1));
+            onStart += IsRingColour(canvas.Pixel(RingCentre, i));
+            onEnd += IsRingColour(canvas.Pixel(i, RingCentre));
+        }
+        const std::string name = ring;
+        CHECK_SAYS(pastStart == 0,
+                   name + ": " + std::to_string(pastStart) + " pixels left of the start's ray");
+        CHECK_SAYS(pastEnd == 0,
+                   name + ": " + std::to_string(pastEnd) + " pixels above the end's ray");
+        CHECK_SAYS(onStart >= 10 && onEnd >= 10, name + ": the ring reaches its rays in only " +
+                                                     std::to_string(onStart) + " rows and " +
+                                                     std::to_string(onEnd) + " columns");
+    };
+    check("circles of one centre", RingRadius, DrawRing);
+    check("one circle moved along the diagonal", MovedRingRadius, DrawMovedRing);
 }
 
 // A window's drawing surface reads back what its paint handler has drawn.

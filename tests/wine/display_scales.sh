@@ -165,48 +165,44 @@ check_legend() {
 
 # The band along 1,201 rays, a tenth of a point apart: one unbroken run of
 # band colours crossing the band on every ray away from the disc, and no
-# band pixel past the rays of 0 and 120 points. Each of the 24 copies of the
-# scale circle that make up the band ends on the ray from its own centre
-# through the scale's end point; a pixel is past an end when its centre lies
-# outside every copy's ray by more than a tenth of a pixel.
+# band pixel left of the ray of 0 points or above the ray of 120: the scale's
+# centre is the point (57, 12), the ray of 0 points runs straight down it,
+# along the pixels of column 57, and the ray of 120 straight right, along
+# row 12. At a scale k, the layer's point p is the screen's point int(p * k),
+# as the window's coordinates are scaled.
 check_band() {
     local table=$1 score=$2 result
     result=$(awk -v s="$dpi" -v score="$score" '
-        # How far the point (layer pixels) lies inside the end of the copy
-        # moved by m, whose outline is centred half a pixel up-left of its box
-        # centre: the end through (ex, ey), inside on the side of sign.
-        function inside(x, y, m, ex, ey, sign,    dx, dy) {
-            dx = ex - (57 + m); dy = ey - (12 + m)
-            return sign * (dx * (y - (11.5 + m)) - dy * (x - (56.5 + m))) / sqrt(dx * dx + dy * dy)
-        }
-        function past(x, y, ex, ey, sign,    m, best, d) {
-            best = -1000
-            for (m = -11; m <= 12; m++) { d = inside(x, y, m, ex, ey, sign); if (d > best) best = d }
-            return best < -0.1
-        }
+        function ceil(v) { return v == int(v) ? v : int(v) + 1 }
         { c[$1 " " $2] = $3 }
         $3 == "FF0000" || $3 == "FFFF00" || $3 == "008000" {
-            k = s / 96; x = ($1 + 0.5) / k; y = ($2 + 0.5) / k
-            if (y > 150 && x < 90 && past(x, y, 57, 212, -1)) past0++
-            if (x > 220 && y < 40 && past(x, y, 257, 12, 1)) past120++
+            k = s / 96
+            if ($2 > 150 * k && $1 < int(57 * k)) past0++
+            if ($1 > 220 * k && $2 < int(12 * k)) past120++
         }
         END {
             k = s / 96
             for (i = 0; i <= 1200; i++) {
                 # The rays of the ends run along the edge of the band; they are
-                # looked at a fiftieth of a point inside it.
+                # looked at a fiftieth of a point inside it. A ray runs through
+                # the middles of pixels, (57.5, 12.5) for the centre, and each
+                # step looks at the pixel whose middle is nearest, on the
+                # inner side.
                 p = i == 0 ? 0.02 : i == 1200 ? 119.98 : i / 10
                 if (p > score - 9 && p < score + 9) continue
                 a = p * 0.013089969389957472
                 marks = ""; previous = ""
                 for (r = 180; r <= 222; r += 0.25) {
-                    key = int((57 + r * sin(a)) * k) " " int((12 + r * cos(a)) * k)
+                    key = ceil((57.5 + r * sin(a)) * k - 0.5) " " ceil((12.5 + r * cos(a)) * k - 0.5)
                     if (key == previous) continue
                     previous = key
                     v = c[key]
                     marks = marks ((v == "FF0000" || v == "FFFF00" || v == "008000") ? 1 : 0)
                 }
+                # A ray that grazes the edge of the band steps out of it and back in
+                # by one pixel where the rows of the edge jut; a crack lies within.
                 sub(/^0+/, "", marks); sub(/0+$/, "", marks)
+                sub(/^10+/, "", marks); sub(/0+1$/, "", marks)
                 if (marks ~ /0/) { broken++; if (broken <= 3) where = where " " p }
             }
             print broken + 0, past0 + 0, past120 + 0, where

@@ -9,7 +9,9 @@
 // Qt-free, so that its own small memory does not count: a child's peak memory
 // includes the parent's at the moment of the start.
 //
-// Usage: kvornel_bench_startup [runs]
+// Usage: kvornel_bench_startup [runs [program]]
+// where program, the built one unless given, is another build to set
+// against the same floor, for comparing builds.
 
 #include "startup/first_frame.h"
 #include "startup/map_watch.h"
@@ -270,14 +272,14 @@ void Report(const Program (&programs)[2], int runs, const std::string& display,
     std::printf("(this runner's own peak memory, a lower bound of both: %ld KiB)\n", OwnPeakKiB());
 }
 
-void Run(int runs) {
+void Run(int runs, const char* programPath) {
     // Without SA_RESTART, so that the alarm interrupts the wait for a start.
     struct sigaction alarmAction = {};
     alarmAction.sa_handler = OnAlarm;
     sigaction(SIGALRM, &alarmAction, nullptr);
 
     const std::string folder = KVORNEL_BENCH_DIR;
-    Program programs[] = {{"kvornel", KVORNEL_PROGRAM, {}, {}, {}, {}},
+    Program programs[] = {{"kvornel", programPath, {}, {}, {}, {}},
                           {"floor", KVORNEL_FLOOR_PROGRAM, {}, {}, {}, {}}};
 
     // Qt wants a private runtime folder; one in the build folder is left tidy.
@@ -353,7 +355,8 @@ void Run(int runs) {
 
 int main(int argc, char** argv) {
     try {
-        Run(argc > 1 ? std::max(1, std::atoi(argv[1])) : DefaultRuns);
+        Run(argc > 1 ? std::max(1, std::atoi(argv[1])) : DefaultRuns,
+            argc > 2 ? argv[2] : KVORNEL_PROGRAM);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kvornel_bench_startup: %s\n", error.what());
         return EXIT_FAILURE;

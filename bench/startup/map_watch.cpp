@@ -36,7 +36,8 @@ MapWatch::MapWatch(const std::string& display) {
     int screenNumber = 0;
     connection_ = xcb_connect(display.c_str(), &screenNumber);
     if (xcb_connection_has_error(connection_))
-        Fail("cannot reach the X server " + display);
+        Fail("cannot reach the X server " + display + " (XCB error " +
+             std::to_string(xcb_connection_has_error(connection_)) + ")");
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
     for (int skipped = 0; skipped < screenNumber; ++skipped)
         xcb_screen_next(&screens);

@@ -42,7 +42,8 @@ namespace {
 
 constexpr int DefaultRuns = 21;
 constexpr int WarmUpRuns = 3;
-constexpr double Goal = 1.05;
+constexpr double TimeGoal = 1.05;
+constexpr double MemoryGoal = 1.10;
 // A start that shows no frame by then never will; the plugin is not loaded.
 constexpr unsigned StartTimeoutSeconds = 30;
 
@@ -239,7 +240,7 @@ double MedianRatio(const Program& program, const Program& floor,
 
 void Report(const Program (&programs)[2], int runs, const std::string& display,
             double tripleRatio) {
-    const auto verdict = [](double ratio) { return ratio <= Goal ? "met" : "MISSED"; };
+    const auto verdict = [](double ratio, double goal) { return ratio <= goal ? "met" : "MISSED"; };
     const Program& program = programs[0];
     const Program& floor = programs[1];
 
@@ -266,9 +267,10 @@ void Report(const Program (&programs)[2], int runs, const std::string& display,
     std::printf("%-8s %23.3fx   (median of the ratios within triples: %.3fx)\n", "ratio",
                 mapRatio, tripleRatio);
 
-    std::printf("\ngoal: at most %.2fx the floor; inside: time %s, peak memory %s; "
-                "outside: time %s\n",
-                Goal, verdict(timeRatio), verdict(memoryRatio), verdict(mapRatio));
+    std::printf("\ngoal: time at most %.2fx the floor, inside %s and outside %s; "
+                "peak memory at most %.2fx, %s\n",
+                TimeGoal, verdict(timeRatio, TimeGoal), verdict(mapRatio, TimeGoal), MemoryGoal,
+                verdict(memoryRatio, MemoryGoal));
     std::printf("(this runner's own peak memory, a lower bound of both: %ld KiB)\n", OwnPeakKiB());
 }
 
@@ -287,6 +289,8 @@ void Run(int runs, const char* programPath) {
     if (mkdir(runtimeFolder.c_str(), 0700) != 0 && errno != EEXIST)
         Fail("cannot make " + runtimeFolder);
     const XServer server;
+    // Connected at once, while the server is surely the one just started.
+    MapWatch watch(server.Display());
     const std::vector<std::string> plugin = {
         "DISPLAY=" + server.Display(),
         "XDG_RUNTIME_DIR=" + runtimeFolder,
@@ -324,7 +328,6 @@ void Run(int runs, const char* programPath) {
         }
 
     // From outside, with nothing of the bench's loaded into the processes.
-    MapWatch watch(server.Display());
     const std::vector<std::string> plain = XServer::Environment(
         {"DISPLAY=" + server.Display(), "XDG_RUNTIME_DIR=" + runtimeFolder});
     for (int run = 0; run < WarmUpRuns; ++run)

@@ -45,7 +45,8 @@ package: build
 	cmake --build $(BUILD_DIR) --target package
 
 # Speed: the window's benchmarks in-process, then the start-up against a plain
-# Qt window in a private Xvfb, then the Windows build under Wine, then the web
+# Qt window in a private Xvfb, to the first painted frame and to the window's
+# map, then the Windows build under Wine, then the web
 # page against its floor (the same first screen in plain HTML) and a jsPsych
 # page in headless Chromium, and where its start-up goes. Release build in
 # BENCH_DIR, the build folder unless told otherwise.

@@ -11,6 +11,7 @@
 #include "platform/pixels.h"
 
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -22,6 +23,17 @@ const TPixels* BuiltInPicture(const String& name) {
     if (picture == read.end())
         picture = read.emplace(name, ReadBuiltInPicture(name)).first;
     return picture->second.Empty() ? nullptr : &picture->second;
+}
+
+// A picture is copied with the same key and brush on every paint; the copies
+// are as few as the colours the program keys with.
+const TPixels& KeptKeyedCopy(const TPixels& picture, TColor key, TColor brush) {
+    static std::map<std::tuple<const TPixels*, TColor, TColor>, TPixels> made;
+    const auto name = std::make_tuple(&picture, key, brush);
+    auto copy = made.find(name);
+    if (copy == made.end())
+        copy = made.emplace(name, KeyedCopy(picture, key, brush)).first;
+    return copy->second;
 }
 
 } // namespace
@@ -36,6 +48,10 @@ void TBitmap::LoadFromResourceName(const String& name) {
     if (!picture)
         throw Exception(LayerText::PictureNotBuiltIn(name));
     loaded_ = picture;
+}
+
+const TPixels* TBitmap::LoadedKeyedCopy(TColor key, TColor brush) const {
+    return loaded_ ? &KeptKeyedCopy(*loaded_, key, brush) : nullptr;
 }
 
 void TBitmap::SetSize(int width, int height) {

@@ -33,6 +33,10 @@ public:
 
     // The built-in picture loaded, or null for one that is drawn on.
     const TPixels* Loaded() const { return loaded_; }
+    // The loaded picture with every pixel of the key colour in the brush
+    // colour instead, or null for a picture drawn on. Made once for each key
+    // and brush and kept, like the picture, for the life of the process.
+    const TPixels* LoadedKeyedCopy(TColor key, TColor brush) const;
 
     // The backend's picture; product code never sees it.
     TBitmapDriver& Driver() const { return *driver_; }

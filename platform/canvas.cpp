@@ -50,8 +50,8 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
 // is copied as it is, its see-through pixels being its key.
 void TCanvas::BrushCopy(const TRect& destination, const TBitmap& bitmap, const TRect& source,
                         TColor keyColor) {
-    if (const TPixels* picture = bitmap.Loaded()) {
-        driver_->DrawPixels(destination, KeyedCopy(*picture, keyColor, Brush.Color), source);
+    if (const TPixels* copy = bitmap.LoadedKeyedCopy(keyColor, Brush.Color)) {
+        driver_->DrawPixels(destination, *copy, source);
         return;
     }
     driver_->DrawBitmap(destination.Left - source.Left, destination.Top - source.Top,

@@ -22,7 +22,10 @@ public:
     virtual void TextOut(int x, int y, const String& text, TColor font, TColor brush) = 0;
     // The size of the text's cell.
     virtual TPoint TextSize(const String& text) const = 0;
-    // Copies the part of the pixels into the box, stretched to fill it.
+    // Copies the part of the pixels into the box, stretched to fill it. The
+    // pixels are a built-in picture or its keyed copy, which the layer keeps
+    // unchanged at the same place for the life of the process, so a driver
+    // may keep its own form of them.
     virtual void DrawPixels(const TRect& destination, const TPixels& pixels,
                             const TRect& source) = 0;
     // Copies a picture drawn on, its top-left corner at (x, y); where it is

@@ -1,15 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Times the program's start-up against the toolkit's floor: each is started
-// as a fresh process in a private Xvfb and ended by the first-frame plugin
-// once its first frame is on the screen. Both are started the same way, in
-// alternating order, and the medians of their times and peak memories are set
-// side by side. Qt-free, so that its own small memory does not count: a
-// child's peak memory includes the parent's at the moment of the start.
+// Times the program's start-up against the toolkit's floor, two ways, in one
+// private Xvfb. From inside: each is started as a fresh process and ended by
+// the first-frame plugin once its first frame is on the screen. From outside,
+// as a launcher sees it: from the fork to the MapNotify of its window, with
+// nothing loaded into it. Both are started the same way, in alternating order,
+// and the medians of their times, CPU and peak memories are set side by side.
+// Qt-free, so that its own small memory does not count: a child's peak memory
+// includes the parent's at the moment of the start.
 //
-// Usage: kvornel_bench_startup [runs]
+// Usage: kvornel_bench_startup [runs [program]]
+// where program, the built one unless given, is another build to set
+// against the same floor, for comparing builds.
 
 #include "startup/first_frame.h"
+#include "startup/map_watch.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -37,7 +42,8 @@ namespace {
 
 constexpr int DefaultRuns = 21;
 constexpr int WarmUpRuns = 3;
-constexpr double Goal = 1.10;
+constexpr double TimeGoal = 1.05;
+constexpr double MemoryGoal = 1.10;
 // A start that shows no frame by then never will; the plugin is not loaded.
 constexpr unsigned StartTimeoutSeconds = 30;
 
@@ -45,7 +51,9 @@ struct Program {
     const char* Name;
     const char* Path;
     std::vector<double> Milliseconds;
+    std::vector<double> CpuMilliseconds;
     std::vector<long> PeakKiB;
+    std::vector<double> MapMilliseconds;
 };
 
 // Thrown, so that the X server is stopped on the way out.
@@ -135,8 +143,13 @@ void OnAlarm(int) {
 
 struct Start {
     double Milliseconds = 0;
+    double CpuMilliseconds = 0;
     long PeakKiB = 0;
 };
+
+double Milliseconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1000.0 + static_cast<double>(time.tv_usec) / 1000.0;
+}
 
 // From just before the process is created to its end at the first frame.
 Start TimeStart(const Program& program, const std::vector<std::string>& environment,
@@ -164,7 +177,33 @@ Start TimeStart(const Program& program, const std::vector<std::string>& environm
     if (!WIFEXITED(status) || WEXITSTATUS(status) != FirstFrameExitCode)
         Fail(std::string(program.Name) + " did not end at its first frame (status " +
              std::to_string(status) + "); its errors are in " + errorLog);
-    return {std::chrono::duration<double, std::milli>(end - begin).count(), usage.ru_maxrss};
+    return {std::chrono::duration<double, std::milli>(end - begin).count(),
+            Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime), usage.ru_maxrss};
+}
+
+// From just before the process is created to the MapNotify of its window;
+// the process is then killed, as nothing after the map is timed.
+double TimeMap(const Program& program, const std::vector<std::string>& environment,
+               MapWatch& watch) {
+    watch.Forget();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const auto begin = std::chrono::steady_clock::now();
+    const pid_t pid = Spawn({program.Path}, environment, &actions);
+    posix_spawn_file_actions_destroy(&actions);
+    std::chrono::steady_clock::time_point mapped;
+    try {
+        mapped = watch.WaitForMap(pid, begin + std::chrono::seconds(StartTimeoutSeconds));
+    } catch (const std::exception& error) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        Fail(std::string(program.Name) + ": " + error.what());
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return std::chrono::duration<double, std::milli>(mapped - begin).count();
 }
 
 template <class T> T Median(std::vector<T> values) {
@@ -186,21 +225,72 @@ long OwnPeakKiB() {
     return usage.ru_maxrss;
 }
 
-void Run(int runs) {
+// "12.3 (10.0-15.0)": the median and the range.
+std::string Spread(const std::vector<double>& values) {
+    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f (%.1f-%.1f)", Median(values), *lowest, *highest);
+    return text;
+}
+
+double MedianRatio(const Program& program, const Program& floor,
+                   std::vector<double> Program::*measure) {
+    return Median(program.*measure) / Median(floor.*measure);
+}
+
+void Report(const Program (&programs)[2], int runs, const std::string& display,
+            double tripleRatio) {
+    const auto verdict = [](double ratio, double goal) { return ratio <= goal ? "met" : "MISSED"; };
+    const Program& program = programs[0];
+    const Program& floor = programs[1];
+
+    std::printf("\nStart-up on Xvfb %s without a window manager, medians (min-max)\n", display.c_str());
+    std::printf("\nFrom inside: start to first painted frame, %d alternating pairs\n\n", runs);
+    std::printf("%-8s %24s %24s %18s\n", "", "time (ms)", "CPU (ms)", "peak memory (KiB)");
+    for (const Program& each : programs) {
+        std::vector<double> peaks(each.PeakKiB.begin(), each.PeakKiB.end());
+        std::printf("%-8s %24s %24s %18.0f\n", each.Name, Spread(each.Milliseconds).c_str(),
+                    Spread(each.CpuMilliseconds).c_str(), Median(peaks));
+    }
+    const double timeRatio = MedianRatio(program, floor, &Program::Milliseconds);
+    const double cpuRatio = MedianRatio(program, floor, &Program::CpuMilliseconds);
+    const double memoryRatio = static_cast<double>(Median(program.PeakKiB)) /
+                               static_cast<double>(Median(floor.PeakKiB));
+    std::printf("%-8s %23.3fx %23.3fx %17.3fx\n", "ratio", timeRatio, cpuRatio, memoryRatio);
+
+    std::printf("\nFrom outside: fork to the MapNotify of the window, %d alternating triples\n\n",
+                runs);
+    std::printf("%-8s %24s\n", "", "time (ms)");
+    for (const Program& each : programs)
+        std::printf("%-8s %24s\n", each.Name, Spread(each.MapMilliseconds).c_str());
+    const double mapRatio = MedianRatio(program, floor, &Program::MapMilliseconds);
+    std::printf("%-8s %23.3fx   (median of the ratios within triples: %.3fx)\n", "ratio",
+                mapRatio, tripleRatio);
+
+    std::printf("\ngoal: time at most %.2fx the floor, inside %s and outside %s; "
+                "peak memory at most %.2fx, %s\n",
+                TimeGoal, verdict(timeRatio, TimeGoal), verdict(mapRatio, TimeGoal), MemoryGoal,
+                verdict(memoryRatio, MemoryGoal));
+    std::printf("(this runner's own peak memory, a lower bound of both: %ld KiB)\n", OwnPeakKiB());
+}
+
+void Run(int runs, const char* programPath) {
     // Without SA_RESTART, so that the alarm interrupts the wait for a start.
     struct sigaction alarmAction = {};
     alarmAction.sa_handler = OnAlarm;
     sigaction(SIGALRM, &alarmAction, nullptr);
 
     const std::string folder = KVORNEL_BENCH_DIR;
-    Program programs[] = {{"kvornel", KVORNEL_PROGRAM, {}, {}},
-                          {"floor", KVORNEL_FLOOR_PROGRAM, {}, {}}};
+    Program programs[] = {{"kvornel", programPath, {}, {}, {}, {}},
+                          {"floor", KVORNEL_FLOOR_PROGRAM, {}, {}, {}, {}}};
 
     // Qt wants a private runtime folder; one in the build folder is left tidy.
     const std::string runtimeFolder = folder + "/runtime";
     if (mkdir(runtimeFolder.c_str(), 0700) != 0 && errno != EEXIST)
         Fail("cannot make " + runtimeFolder);
     const XServer server;
+    // Connected at once, while the server is surely the one just started.
+    MapWatch watch(server.Display());
     const std::vector<std::string> plugin = {
         "DISPLAY=" + server.Display(),
         "XDG_RUNTIME_DIR=" + runtimeFolder,
@@ -233,37 +323,43 @@ void Run(int runs) {
             Program& program = programs[(run + turn) % 2];
             const Start start = TimeStart(program, environment, log.c_str());
             program.Milliseconds.push_back(start.Milliseconds);
+            program.CpuMilliseconds.push_back(start.CpuMilliseconds);
             program.PeakKiB.push_back(start.PeakKiB);
         }
 
-    std::printf("\nStart to first painted frame, Xvfb %s without a window manager, "
-                "%d alternating runs each, medians (min-max)\n\n",
-                server.Display().c_str(), runs);
-    std::printf("%-10s %26s %30s\n", "", "time (ms)", "peak memory (KiB)");
-    for (const Program& program : programs) {
-        const auto [fastest, slowest] =
-            std::minmax_element(program.Milliseconds.begin(), program.Milliseconds.end());
-        const auto [smallest, largest] =
-            std::minmax_element(program.PeakKiB.begin(), program.PeakKiB.end());
-        std::printf("%-10s %8.1f (%6.1f-%6.1f) %12ld (%6ld-%6ld)\n", program.Name,
-                    Median(program.Milliseconds), *fastest, *slowest, Median(program.PeakKiB),
-                    *smallest, *largest);
+    // From outside, with nothing of the bench's loaded into the processes.
+    const std::vector<std::string> plain = XServer::Environment(
+        {"DISPLAY=" + server.Display(), "XDG_RUNTIME_DIR=" + runtimeFolder});
+    for (int run = 0; run < WarmUpRuns; ++run)
+        for (const Program& program : programs)
+            TimeMap(program, plain, watch);
+    // Triples, the program between two starts of the floor and then the
+    // floor between two of the program, so that a drift within a triple
+    // cancels in its ratio as well.
+    std::vector<double> tripleRatios;
+    for (int run = 0; run < runs; ++run) {
+        const int middle = run % 2 ? 0 : 1;
+        const int order[] = {1 - middle, middle, 1 - middle};
+        double sums[2] = {};
+        int counts[2] = {};
+        for (const int index : order) {
+            const double time = TimeMap(programs[index], plain, watch);
+            programs[index].MapMilliseconds.push_back(time);
+            sums[index] += time;
+            ++counts[index];
+        }
+        tripleRatios.push_back((sums[0] / counts[0]) / (sums[1] / counts[1]));
     }
-    const double timeRatio = Median(programs[0].Milliseconds) / Median(programs[1].Milliseconds);
-    const double memoryRatio = static_cast<double>(Median(programs[0].PeakKiB)) /
-                               static_cast<double>(Median(programs[1].PeakKiB));
-    const auto verdict = [](double ratio) { return ratio <= Goal ? "met" : "MISSED"; };
-    std::printf("%-10s %8.3fx %17s %12.3fx\n", "ratio", timeRatio, "", memoryRatio);
-    std::printf("\ngoal: at most %.2fx the floor; time %s, peak memory %s\n", Goal,
-                verdict(timeRatio), verdict(memoryRatio));
-    std::printf("(this runner's own peak memory, a lower bound of both: %ld KiB)\n", OwnPeakKiB());
+
+    Report(programs, runs, server.Display(), Median(tripleRatios));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     try {
-        Run(argc > 1 ? std::max(1, std::atoi(argv[1])) : DefaultRuns);
+        Run(argc > 1 ? std::max(1, std::atoi(argv[1])) : DefaultRuns,
+            argc > 2 ? argv[2] : KVORNEL_PROGRAM);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kvornel_bench_startup: %s\n", error.what());
         return EXIT_FAILURE;

@@ -4,12 +4,15 @@
 
 #include "platform/backend.h"
 #include "platform/exception.h"
+#include "platform/pbm.h"
 #include "platform/pixels.h"
 #include "platform/qt/native.h"
 
+#include <QFile>
 #include <QGuiApplication>
 
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -58,19 +61,37 @@ std::unique_ptr<TBitmapDriver> NewBitmapDriver(TBitmap&) {
     return std::make_unique<QtBitmapDriver>();
 }
 
-// Qt reads the PBM files built into its resources itself.
-TPixels ReadBuiltInPicture(const String& name) {
-    const QImage image(QStringLiteral(":/bitmaps/") + QString::fromStdString(name));
-    if (image.isNull())
+// The pictures are read by the layer's own reader, as on the other
+// platforms; Qt's would first load every image plugin to guess the format.
+TPixels BuiltInPixels(const QString& resourcePath) {
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    TPixels pixels{image.width(), image.height(), {}};
-    pixels.Colors.reserve(static_cast<std::size_t>(image.width() * image.height()));
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor color = image.pixelColor(x, y);
-            pixels.Colors.push_back(RgbColor(color.red(), color.green(), color.blue()));
+    const QByteArray text = file.readAll();
+    return ReadPbm(std::string_view(text.constData(), static_cast<std::size_t>(text.size())))
+        .value_or(TPixels{});
+}
+
+TPixels ReadBuiltInPicture(const String& name) {
+    return BuiltInPixels(QStringLiteral(":/bitmaps/") + QString::fromStdString(name));
+}
+
+QImage ImageOfPixels(const TPixels& pixels) {
+    QImage image(pixels.Width, pixels.Height, QImage::Format_RGB32);
+    // A picture has few colours; each is looked up once.
+    TColor last = pixels.Empty() ? 0 : pixels.At(0, 0);
+    QRgb lastRgb = NativeColor(last).rgb();
+    for (int y = 0; y < pixels.Height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < pixels.Width; ++x) {
+            if (const TColor color = pixels.At(x, y); color != last) {
+                last = color;
+                lastRgb = NativeColor(color).rgb();
+            }
+            line[x] = lastRgb;
         }
-    return pixels;
+    }
+    return image;
 }
 
 const QImage& NativeImage(const TBitmap& bitmap) {

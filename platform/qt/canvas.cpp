@@ -14,6 +14,7 @@
 #include <QBackingStore>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace {
@@ -56,23 +58,20 @@ QRectF OutlineRect(const TRect& box) {
     return OutlineRect(box.Left, box.Top, box.Right, box.Bottom);
 }
 
-// The pixels as a Qt picture, which Qt draws fast as 32-bit pixels.
-QImage ImageOf(const TPixels& pixels) {
-    QImage image(pixels.Width, pixels.Height, QImage::Format_RGB32);
-    // A picture has few colours; each is looked up once.
-    TColor last = pixels.Empty() ? 0 : pixels.At(0, 0);
-    QRgb lastRgb = NativeColor(last).rgb();
-    for (int y = 0; y < pixels.Height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < pixels.Width; ++x) {
-            if (const TColor color = pixels.At(x, y); color != last) {
-                last = color;
-                lastRgb = NativeColor(color).rgb();
-            }
-            line[x] = lastRgb;
-        }
-    }
-    return image;
+// The layer keeps the pixels it draws unchanged for the life of the process,
+// so each is converted once; again only when the user's colours change, which
+// the system colours among them follow.
+const QImage& ImageOf(const TPixels& pixels) {
+    struct Converted {
+        QImage Image;
+        qint64 PaletteKey = 0;
+    };
+    static std::map<const TPixels*, Converted> converted;
+    const qint64 paletteKey = QGuiApplication::palette().cacheKey();
+    Converted& image = converted[&pixels];
+    if (image.Image.isNull() || image.PaletteKey != paletteKey)
+        image = {ImageOfPixels(pixels), paletteKey};
+    return image.Image;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/control.h"
 #include "platform/exception.h"
 #include "platform/layer_texts.h"
+#include "platform/pixels.h"
 #include "platform/form_driver.h"
 #include "platform/qt/canvas_driver.h"
 #include "platform/qt/form_widget.h"
@@ -70,10 +71,11 @@ public:
     }
 
     void ShowIcon(const String& resourceName) override {
-        const QImage icon(QStringLiteral(":/icons/") + QString::fromStdString(resourceName));
-        if (icon.isNull())
+        const TPixels icon =
+            BuiltInPixels(QStringLiteral(":/icons/") + QString::fromStdString(resourceName));
+        if (icon.Empty())
             throw Exception(LayerText::IconNotBuiltIn(resourceName));
-        widget_->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+        widget_->setWindowIcon(QIcon(QPixmap::fromImage(ImageOfPixels(icon))));
     }
     void ShowAccessibleDescription(const String& description) override {
         widget_->setAccessibleDescription(QString::fromStdString(description));

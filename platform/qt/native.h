@@ -17,6 +17,7 @@
 
 class FormWidget;
 class QKeyEvent;
+struct TPixels;
 class QPainter;
 
 // A control's widget. The driver deletes it; the window's widget, as its Qt
@@ -72,6 +73,13 @@ QColor NativeColor(TColor color);
 
 // The picture's pixels, with any drawing on it finished.
 const QImage& NativeImage(const TBitmap& bitmap);
+
+// The layer's pixels as a Qt picture, which Qt draws fast as 32-bit pixels.
+QImage ImageOfPixels(const TPixels& pixels);
+
+// A built-in picture as the layer reads it, or nothing when none of that
+// name is built in.
+TPixels BuiltInPixels(const QString& resourcePath);
 
 // The virtual-key code of a key, as the layer reports it.
 TVirtualKey VirtualKey(const QKeyEvent& event);

@@ -258,19 +258,36 @@ void BrushCopyReplacesTheKeyColour() {
     CHECK(width == 35 && height == 120);
     Drawing drawing(width + 5, height + 5);
     TCanvas& canvas = *drawing.canvas;
-    canvas.Brush.Color = clGreen;
-    canvas.BrushCopy({0, 0, width, height}, figure, {0, 0, width, height}, clWhite);
-    int green = 0;
-    int black = 0;
-    int other = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const TColor pixel = canvas.Pixel(x, y);
-            ++(pixel == clGreen ? green : pixel == clBlack ? black : other);
-        }
-    CHECK_SAYS(other == 0, std::to_string(other) + " pixels are neither the brush nor the drawing");
-    CHECK(green > 0 && black > 0);
-    CHECK_SAYS(canvas.Pixel(width, 0) != clGreen, "copied past the destination");
+    // The same picture again and again, as each paint copies it: each copy
+    // takes the key and brush of its own call, whatever came before.
+    struct Copy {
+        TColor Key;
+        TColor Brush;
+        TColor Kept;
+    };
+    const Copy copies[] = {
+        {clWhite, clGreen, clBlack},
+        {clWhite, clRed, clBlack},
+        {clBlack, clRed, clWhite},
+        {clWhite, clGreen, clBlack},
+    };
+    for (const Copy& copy : copies) {
+        canvas.Brush.Color = copy.Brush;
+        canvas.BrushCopy({0, 0, width, height}, figure, {0, 0, width, height}, copy.Key);
+        int brush = 0;
+        int kept = 0;
+        int other = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const TColor pixel = canvas.Pixel(x, y);
+                ++(pixel == copy.Brush ? brush : pixel == copy.Kept ? kept : other);
+            }
+        const String which = "key " + Hex(copy.Key) + ", brush " + Hex(copy.Brush) + ": ";
+        CHECK_SAYS(other == 0,
+                   which + std::to_string(other) + " pixels are neither the brush nor the drawing");
+        CHECK_SAYS(brush > 0 && kept > 0, which + "the brush or the drawing is missing");
+        CHECK_SAYS(canvas.Pixel(width, 0) != copy.Brush, which + "copied past the destination");
+    }
 }
 
 // The error box says, in the program's language, which picture is missing

@@ -424,6 +424,23 @@ private slots:
                       WindowDriver::DesignedSize().height());
     }
 
+    // The figures keep their own pixels from paint to paint, and their ground
+    // still follows the user's colours when those change.
+    void figuresFollowAChangedButtonFace() {
+        ResultFor(60);
+        struct PaletteKept {
+            const QPalette Before = QGuiApplication::palette();
+            ~PaletteKept() { QGuiApplication::setPalette(Before); }
+        } kept;
+        QPalette changed = kept.Before;
+        changed.setColor(QPalette::Button, QColor(0x12, 0x34, 0x56));
+        QGuiApplication::setPalette(changed);
+        driver->Form().Repaint();
+        QCOMPARE(ButtonFace(), QColor(0x12, 0x34, 0x56));
+        VerifyFigures(driver->Screen(), WindowDriver::DesignedSize().width(),
+                      WindowDriver::DesignedSize().height());
+    }
+
     void maximisedFiguresFollowTheEdgesAndTheRestStays() {
         const QImage normal = ResultFor(60);
         QWidget* window = driver->Window();

@@ -14,6 +14,7 @@
 
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -69,6 +70,19 @@ private slots:
                  QGuiApplication::palette().color(QPalette::Button));
         QCOMPARE(window->windowIcon().availableSizes().value(0), QSize(32, 32));
         QVERIFY(!driver->Form().IsResultShown());
+    }
+
+    // The icon is the built-in picture pixel for pixel, as Qt's own PBM
+    // reader reads it.
+    void iconShowsTheBuiltInPicture() {
+        const QImage shown = driver->Window()
+                                 ->windowIcon()
+                                 .pixmap(QSize(32, 32))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage built(QStringLiteral(":/icons/MAINICON"));
+        QVERIFY2(!built.isNull(), "no icon is built in");
+        QCOMPARE(shown, built.convertToFormat(QImage::Format_RGB32));
     }
 
     void fontIsAStandInWithCyrillicAtElevenPixels() {

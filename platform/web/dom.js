@@ -207,6 +207,11 @@ mergeInto(LibraryManager.library, {
       if (!item || item.box !== element) element.remove();
     });
     box.classList.remove('kv-prepainted');
+    // The page gave the focus where the program gives it; from now on the
+    // program moves it.
+    box.querySelectorAll('[data-kv-focus]').forEach(function (element) {
+      element.removeAttribute('data-kv-focus');
+    });
     box.classList.add('kv-shown');
     KV.lastForm = form;
     if (!box.contains(document.activeElement)) box.focus({preventScroll: true});

@@ -33,13 +33,32 @@ WINDOW = re.compile(r'<section class="kv-form[^"]*"[^>]*>.*?</section>', re.S)
 STYLE = re.compile(r'style="([^"]*)"')
 
 
-def dumped_page(chromium, page):
-    with tempfile.TemporaryDirectory(prefix="kvornel-prepaint-") as profile:
-        run = subprocess.run(
-            [chromium, "--headless=new", "--no-sandbox", "--disable-gpu",
-             f"--user-data-dir={profile}", f"--window-size={VIEW}",
-             f"--virtual-time-budget={START_BUDGET_MS}", "--dump-dom", page.as_uri()],
-            capture_output=True, text=True, timeout=BROWSER_TIMEOUT_S, check=False)
+# Added to the copy the browser opens: the control the program gives the
+# focus to as it starts is marked, for the page to give it the focus as soon
+# as it shows (start_program.js).
+MARK_FOCUS = """<script>
+setInterval(function () {
+  var focused = document.activeElement;
+  if (focused && focused.closest('.kv-form.kv-shown') && !focused.classList.contains('kv-form'))
+    focused.setAttribute('data-kv-focus', '');
+}, 10);
+</script>"""
+
+
+def dumped_page(chromium, text, page):
+    with tempfile.TemporaryDirectory(prefix="kvornel-prepaint-") as folder:
+        # Beside the page, so that it opens as the page does.
+        opened = page.with_name(page.stem + ".opened.html")
+        end = text.rindex("</body>")
+        opened.write_text(text[:end] + MARK_FOCUS + text[end:], encoding="utf-8")
+        try:
+            run = subprocess.run(
+                [chromium, "--headless=new", "--no-sandbox", "--disable-gpu",
+                 f"--user-data-dir={folder}", f"--window-size={VIEW}",
+                 f"--virtual-time-budget={START_BUDGET_MS}", "--dump-dom", opened.as_uri()],
+                capture_output=True, text=True, timeout=BROWSER_TIMEOUT_S, check=False)
+        finally:
+            opened.unlink()
     if run.returncode != 0:
         sys.exit(f"prepaint: {chromium} failed ({run.returncode}): {run.stderr[-2000:]}")
     return run.stdout
@@ -59,7 +78,11 @@ def centred(window):
         place.append(f"{edge}: max(0px, round(down, (100% - {size}px) / 2, 1px))")
     written = html.escape("; ".join(kept + place) + ";", quote=True)
     window = window[:style.start(1)] + written + window[style.end(1):]
-    return window.replace('class="kv-form', 'class="kv-form kv-prepainted', 1)
+    # Shown by the page until the program, once it has taken the window
+    # over, shows it as its own.
+    opening, rest = window.split(">", 1)
+    opening = opening.replace('class="kv-form', 'class="kv-form kv-prepainted', 1).replace(" kv-shown", "", 1)
+    return opening + ">" + rest
 
 
 def main():
@@ -67,7 +90,7 @@ def main():
     text = page.read_text(encoding="utf-8")
     if 'class="kv-form kv-prepainted' in text:
         sys.exit(f"prepaint: {page} has its window already")
-    windows = WINDOW.findall(dumped_page(chromium, page))
+    windows = WINDOW.findall(dumped_page(chromium, text, page))
     if len(windows) != 1 or "kv-shown" not in windows[0].split(">", 1)[0]:
         sys.exit(f"prepaint: the page showed {len(windows)} windows, not one shown window")
     end = text.index("</main>")

@@ -13,6 +13,23 @@
     kept.remove();
     document.body.appendChild(script);
   }
+  // The window the page was built with has the focus where the program
+  // will give it, from the first frame on, without scrolling the page, as
+  // the program does not.
+  var focused = document.querySelector('.kv-prepainted [data-kv-focus]');
+  if (focused) focused.focus({preventScroll: true});
+
+  // A press on the window's button before the program has taken the window
+  // over is kept, and given to the program once it has.
+  var pressed = null;
+  document.addEventListener('click', function (event) {
+    var button = event.target.closest && event.target.closest('.kv-prepainted button');
+    if (button) pressed = button;
+  }, true);
+  Module['postRun'] = [].concat(Module['postRun'] || [], function () {
+    if (pressed && pressed.isConnected && !pressed.disabled) pressed.click();
+  });
+
   if (document.hidden) start();
   else requestAnimationFrame(function () { setTimeout(start, 0); });
 })();

@@ -37,6 +37,11 @@ list(APPEND KVORNEL_WEB_TEST_NAMES test_web_error_box)
 add_test(NAME test_web_start_failure COMMAND node ${KVORNEL_WEB_SCRIPTS}/start_failure.cjs
     ${KVORNEL_WEB_BUILD_DIR}/index.html)
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_start_failure)
+# The window the page is built with: painted before the program runs, and
+# taken over by it with nothing changed on the screen or for screen readers.
+add_test(NAME test_web_first_window COMMAND node ${KVORNEL_WEB_SCRIPTS}/first_window.cjs
+    ${KVORNEL_WEB_BUILD_DIR}/index.html)
+list(APPEND KVORNEL_WEB_TEST_NAMES test_web_first_window)
 # The page's main landmark around the window, and its level-1 heading.
 add_test(NAME test_web_landmarks COMMAND node ${KVORNEL_WEB_SCRIPTS}/landmarks.cjs
     ${KVORNEL_WEB_BUILD_DIR}/index.html)

@@ -59,6 +59,9 @@ function Probe(firstText) {
                     // from its <template> once the page has shown.
                     window.benchPhases.programScript = performance.now();
                 }
+                // The parser may add an element and its text in two steps.
+                if (node.nodeType === Node.TEXT_NODE && node.data.includes(firstText) && node.parentElement)
+                    node.parentElement.setAttribute('elementtiming', 'bench-first-text');
                 if (node.nodeType === Node.ELEMENT_NODE && node.textContent.includes(firstText))
                     for (const element of [node, ...node.querySelectorAll('*')])
                         if (Array.from(element.childNodes).some(c => c.nodeType === Node.TEXT_NODE &&

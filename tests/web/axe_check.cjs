@@ -47,7 +47,7 @@ async function click(page, selector, text) {
       const page = await browser.newPage();
       await page.setViewport(viewport);
       await page.goto(address);
-      await q.waitForState(page, (s) => s.focusText === 'Начать');
+      await q.waitForState(page, (s) => s.started && s.focusText === 'Начать');
       await check(page, view, 'the intro');
       await click(page, '.kv-button', 'Начать');
       await q.waitForState(page, (s) => s.remaining === 29);

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window the page is built with, in headless Chromium: the browser
+// The window the page is built with, in headless Chromium (and Firefox,
+// KVORNEL_WEB_BROWSER=firefox, which has no accessibility tree for
+// puppeteer and no touch screen to emulate): the browser
 // paints it before the program runs, and the program takes it over as it
 // stands. Three copies of the page side by side: the page itself; the page
 // whose program never starts, which shows only the window it was built
@@ -19,7 +21,7 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const {launch, pageAddress, Verdict, WaitMilliseconds} = require('./browser.cjs');
+const {launch, browserName, pageAddress, Verdict, WaitMilliseconds} = require('./browser.cjs');
 const q = require('./questionnaire.cjs');
 
 const verdict = new Verdict();
@@ -78,7 +80,10 @@ function windowBox() {
           visible: getComputedStyle(form).visibility === 'visible'};
 }
 
+// Firefox gives puppeteer no accessibility tree: there the tree is left to
+// the Chromium run.
 async function accessibility(tab) {
+  if (browserName() === 'firefox') return null;
   const session = await tab.createCDPSession();
   const {nodes} = await session.send('Accessibility.getFullAXTree');
   await session.detach();
@@ -139,7 +144,7 @@ async function seen(browser, address, view, ready) {
   const tab = await browser.newPage();
   const errors = [];
   tab.on('pageerror', (error) => errors.push(error.message));
-  await tab.emulate({viewport: view, userAgent: await browser.userAgent()});
+  await tab.setViewport(view);
   await tab.goto(address);
   await ready(tab);
   // The font is in by now; the frame after the last change is on the screen.
@@ -180,10 +185,12 @@ async function compareAt(browser, pages, view) {
   verdict.check(whole.main.length === cut.main.length && mainAt < 0,
                 `${at}: the same ${cut.main.length} elements, texts and styles as a window built by the program` +
                 (mainAt < 0 ? '' : `; first difference: ${JSON.stringify(whole.main[mainAt])} / ${JSON.stringify(cut.main[mainAt])}`));
-  const treeAt = firstDifference(whole.tree, cut.tree);
-  verdict.check(whole.tree.length === cut.tree.length && treeAt < 0,
-                `${at}: the same accessibility tree of ${cut.tree.length} nodes, focus included` +
-                (treeAt < 0 ? '' : `; first difference: ${JSON.stringify(whole.tree[treeAt])} / ${JSON.stringify(cut.tree[treeAt])}`));
+  if (cut.tree) {
+    const treeAt = firstDifference(whole.tree, cut.tree);
+    verdict.check(whole.tree.length === cut.tree.length && treeAt < 0,
+                  `${at}: the same accessibility tree of ${cut.tree.length} nodes, focus included` +
+                  (treeAt < 0 ? '' : `; first difference: ${JSON.stringify(whole.tree[treeAt])} / ${JSON.stringify(cut.tree[treeAt])}`));
+  }
   verdict.check(whole.windows === 1 && whole.builtLeft === 0,
                 `${at}: one window, nothing of the built one left (${whole.windows}, ${whole.builtLeft})`);
   const errors = [...still.errors, ...whole.errors, ...cut.errors];
@@ -224,7 +231,7 @@ async function earlyPress(browser, pages) {
   try {
     const pages = copies(folder);
     for (const view of Views)
-      await compareAt(browser, pages, view).catch((error) => verdict.check(false, `${view.name}: ${error.message}`));
+      await compareAt(browser, pages, view).catch((error) => verdict.check(false, `${view.name}: ${error.stack}`));
     await earlyPress(browser, pages).catch((error) => verdict.check(false, `early press: ${error.message}`));
   } finally {
     await browser.close();

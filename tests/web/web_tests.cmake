@@ -68,6 +68,11 @@ foreach(run clicks keyboard)
         ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
     list(APPEND KVORNEL_FIREFOX_TEST_NAMES test_firefox_${run})
 endforeach()
+# The window the page is built with, taken over with nothing changed on the
+# screen (the accessibility tree is left to Chromium).
+add_test(NAME test_firefox_first_window COMMAND node ${KVORNEL_WEB_SCRIPTS}/first_window.cjs
+    ${KVORNEL_WEB_BUILD_DIR}/index.html)
+list(APPEND KVORNEL_FIREFOX_TEST_NAMES test_firefox_first_window)
 set_tests_properties(${KVORNEL_FIREFOX_TEST_NAMES} PROPERTIES
     FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
     ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR};KVORNEL_WEB_BROWSER=firefox;KVORNEL_PRINT_LAYOUT=$<TARGET_FILE:kvornel_print_layout>")

@@ -405,33 +405,13 @@ mergeInto(LibraryManager.library, {
     return KV.add({box: group, caption: group, form: KV.items[form].box});
   },
 
-  // A group whose name the window's labels show is named by them, so that
-  // the name is the texts on the screen, read once, and follows them; any
-  // other name is the group's own.
+  // The group's name is its own, set whenever the texts it repeats change.
+  // Named by the labels that show it (aria-labelledby) instead, Orca keeps
+  // the labels' text as it first read it and, at the next statement, says
+  // the old statement with the new one.
   kv_group_set_name__deps: ['$KV'],
   kv_group_set_name: function (group, name) {
-    var item = KV.items[group];
-    var collapsed = function (text) { return text.replace(/\s+/g, ' ').trim(); };
-    var wanted = collapsed(KV.text(name));
-    var labels = Array.from(item.form.querySelectorAll('.kv-label')).filter(function (label) {
-      return !label.classList.contains('kv-hidden') && collapsed(label.textContent);
-    });
-    var showing = null;
-    for (var chosen = 1; chosen < (1 << labels.length) && !showing; chosen++) {
-      var some = labels.filter(function (label, i) { return chosen & (1 << i); });
-      if (some.map(function (label) { return collapsed(label.textContent); }).join(' ') === wanted)
-        showing = some;
-    }
-    if (!wanted || !showing) {
-      item.box.removeAttribute('aria-labelledby');
-      item.box.setAttribute('aria-label', KV.text(name));
-      return;
-    }
-    item.box.removeAttribute('aria-label');
-    item.box.setAttribute('aria-labelledby', showing.map(function (label) {
-      if (!label.id) label.id = 'kv-label-' + label.kvHandle;
-      return label.id;
-    }).join(' '));
+    KV.items[group].box.setAttribute('aria-label', KV.text(name));
   },
 
   kv_group_add__deps: ['$KV'],

@@ -92,10 +92,8 @@ foreach(run phone text_grows)
         ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR}")
 endforeach()
 
-# The page in Chromium with the real Orca, by keyboard alone. Orca reaches
-# the page through AT-SPI, but from the second statement on it says the
-# previous statement again with the new one, which Chromium's own tree does
-# not hold; until that is found, the test is listed and not run.
+# The page in Chromium, in an X session, with the real Orca, by keyboard
+# alone: what Orca says of each statement, option and the result.
 add_test(NAME test_web_screen_reader COMMAND ${KVORNEL_WEB_SCRIPTS}/screen_reader.sh
     ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
-set_tests_properties(test_web_screen_reader PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77 DISABLED TRUE)
+set_tests_properties(test_web_screen_reader PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77)

@@ -32,8 +32,9 @@ test_packages=(
   # The Windows resource tool compresses the icon's 256-pixel image.
   zlib1g-dev
   wine64 fonts-wine nsis unzip
-  # The web page (make web), its tests and its bench in headless Chromium;
-  # the page's font is subset from fonts-liberation2.
+  # The web page (make web, which opens it once in headless Chromium to
+  # write its first window into it), its tests and its bench; the page's
+  # font is subset from fonts-liberation2.
   emscripten chromium firefox-esr python3-fonttools python3-brotli
 )
 

@@ -23,13 +23,13 @@ const puppeteer = createRequire(resolve(tools, 'package.json'))('puppeteer-core'
 const Phases = [
     ['responseEnd', 'the page\'s bytes have arrived'],
     ['firstScript', 'the parser reaches the page\'s first script: the navigation committed, the head read'],
-    ['programScript', 'the parser reaches the program\'s script'],
+    ['fontLoaded', 'the page\'s font is loaded'],
+    ['firstTextFrame', 'the first frame showing the intro\'s text is presented: the window the page is built with'],
+    ['programScript', 'the program\'s script is started, after that frame'],
     ['compileStart', 'the program\'s script has run up to the WebAssembly\'s compile'],
     ['compileEnd', 'the WebAssembly is compiled'],
     ['preRun', 'the WebAssembly is running; the font is awaited'],
-    ['fontLoaded', 'the page\'s font is loaded'],
-    ['mainReturned', 'the program\'s main has made and shown its window'],
-    ['firstTextFrame', 'the first frame showing the intro\'s text is presented'],
+    ['mainReturned', 'the program\'s main has taken the window over and shown it'],
 ];
 const FirstText = 'Запущенная вами программа';
 
@@ -55,9 +55,13 @@ function Probe(firstText) {
                     if (!window.benchPhases || !window.benchPhases.firstScript)
                         Promise.all(Array.from(document.fonts, face => face.loaded)).then(() => mark('fontLoaded'));
                     mark('firstScript');
-                    // The program's script is the page's last.
+                    // The program's script is the page's last, put in
+                    // from its <template> once the page has shown.
                     window.benchPhases.programScript = performance.now();
                 }
+                // The parser may add an element and its text in two steps.
+                if (node.nodeType === Node.TEXT_NODE && node.data.includes(firstText) && node.parentElement)
+                    node.parentElement.setAttribute('elementtiming', 'bench-first-text');
                 if (node.nodeType === Node.ELEMENT_NODE && node.textContent.includes(firstText))
                     for (const element of [node, ...node.querySelectorAll('*')])
                         if (Array.from(element.childNodes).some(c => c.nodeType === Node.TEXT_NODE &&

@@ -16,7 +16,8 @@ void kv_document_set_title(const char* title);
 void kv_form_set_caption(int form, const char* caption);
 void kv_form_set_size(int form, int width, int height);
 void kv_form_place(int form, int left, int top);
-void kv_form_set_color(int form, std::uint32_t color);
+// A system colour goes by its CSS name too, and null otherwise.
+void kv_form_set_color(int form, std::uint32_t color, const char* systemName);
 void kv_form_set_font(int form, const char* font);
 void kv_form_show(int form);
 void kv_form_set_description(int form, const char* description);

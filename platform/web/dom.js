@@ -22,8 +22,20 @@ mergeInto(LibraryManager.library, {
       KV.items.push(item);
       var handle = KV.items.length - 1;
       item.box.kvHandle = handle;
+      item.box.dataset.kv = handle;
       if (item.focus) item.focus.kvHandle = handle;
       return handle;
+    },
+    // A window the page was built with is painted before the program has
+    // started, and the program takes it over as it stands: the element it
+    // makes next is the one the page shows under the same handle, if it is
+    // of the same kind. Nothing is drawn twice and nothing flashes.
+    builtWith: function (within, className) {
+      var element = within.querySelector('[data-kv="' + KV.items.length + '"]');
+      return element && element.classList.contains(className) ? element : null;
+    },
+    setText: function (element, text) {
+      if (element.textContent !== text) element.textContent = text;
     },
     text: function (pointer) {
       return pointer ? UTF8ToString(pointer) : '';
@@ -109,18 +121,26 @@ mergeInto(LibraryManager.library, {
       KV.listening = true;
       KV.listen();
     }
-    var form = document.createElement('section');
-    form.className = 'kv-form';
-    form.tabIndex = -1;
-    var canvas = document.createElement('canvas');
-    canvas.setAttribute('aria-hidden', 'true');
-    form.appendChild(canvas);
-    var description = KV.hiddenText(form, 'polite');
-    description.id = 'kv-description-' + KV.items.length;
-    form.setAttribute('aria-describedby', description.id);
-    var announcer = KV.hiddenText(form, 'assertive');
-    // In the page's main landmark, where the page has one.
-    (document.querySelector('main') || document.body).appendChild(form);
+    var form = KV.builtWith(document, 'kv-form');
+    var canvas, description, announcer;
+    if (form) {
+      canvas = form.querySelector(':scope > canvas');
+      description = form.querySelector(':scope > .kv-hidden-text[aria-live=polite]');
+      announcer = form.querySelector(':scope > .kv-hidden-text[aria-live=assertive]');
+    } else {
+      form = document.createElement('section');
+      form.className = 'kv-form';
+      form.tabIndex = -1;
+      canvas = document.createElement('canvas');
+      canvas.setAttribute('aria-hidden', 'true');
+      form.appendChild(canvas);
+      description = KV.hiddenText(form, 'polite');
+      description.id = 'kv-description-' + KV.items.length;
+      form.setAttribute('aria-describedby', description.id);
+      announcer = KV.hiddenText(form, 'assertive');
+      // In the page's main landmark, where the page has one.
+      (document.querySelector('main') || document.body).appendChild(form);
+    }
     var handle = KV.add({box: form, isForm: true, canvas: canvas, description: description,
                          announcer: announcer, radioName: 'kv-options-' + KV.items.length});
     KV.forms.push(handle);
@@ -165,8 +185,10 @@ mergeInto(LibraryManager.library, {
   },
 
   kv_form_set_color__deps: ['$KV'],
-  kv_form_set_color: function (form, color) {
-    KV.items[form].box.style.backgroundColor = KV.css(color);
+  // A colour of the system's by its name, so that the page's own style,
+  // before the program runs, shows it as the browser has it.
+  kv_form_set_color: function (form, color, systemName) {
+    KV.items[form].box.style.backgroundColor = systemName ? KV.text(systemName) : KV.css(color);
   },
 
   kv_form_set_font__deps: ['$KV'],
@@ -178,6 +200,18 @@ mergeInto(LibraryManager.library, {
   // The window has the keyboard once shown, unless one of its controls has.
   kv_form_show: function (form) {
     var box = KV.items[form].box;
+    // What the page was built with and the program has not made is not
+    // the program's: it goes.
+    box.querySelectorAll('[data-kv]').forEach(function (element) {
+      var item = KV.items[element.dataset.kv];
+      if (!item || item.box !== element) element.remove();
+    });
+    box.classList.remove('kv-prepainted');
+    // The page gave the focus where the program gives it; from now on the
+    // program moves it.
+    box.querySelectorAll('[data-kv-focus]').forEach(function (element) {
+      element.removeAttribute('data-kv-focus');
+    });
     box.classList.add('kv-shown');
     KV.lastForm = form;
     if (!box.contains(document.activeElement)) box.focus({preventScroll: true});
@@ -185,7 +219,7 @@ mergeInto(LibraryManager.library, {
 
   kv_form_set_description__deps: ['$KV'],
   kv_form_set_description: function (form, description) {
-    KV.items[form].description.textContent = KV.text(description);
+    KV.setText(KV.items[form].description, KV.text(description));
   },
 
   // The same text twice is told twice: the region is emptied first.
@@ -219,37 +253,47 @@ mergeInto(LibraryManager.library, {
   kv_control_create__deps: ['$KV'],
   kv_control_create: function (form, kind) {
     var owner = KV.items[form];
-    var box, focus = null, caption = null;
+    var className = ['kv-label', 'kv-option', 'kv-button', 'kv-bar'][kind];
+    var box = KV.builtWith(owner.box, className);
+    var built = !!box;
+    var focus = null, caption = null;
     if (kind === 1) {
-      box = document.createElement('label');
-      focus = document.createElement('input');
-      focus.type = 'radio';
-      focus.name = owner.radioName;
-      caption = document.createElement('span');
-      box.append(focus, caption);
+      if (built) {
+        focus = box.querySelector('input');
+        caption = box.querySelector('span');
+      } else {
+        box = document.createElement('label');
+        focus = document.createElement('input');
+        focus.type = 'radio';
+        focus.name = owner.radioName;
+        caption = document.createElement('span');
+        box.append(focus, caption);
+      }
       focus.addEventListener('change', function () {
         if (focus.checked) Module['_kv_on_option_checked'](focus.kvHandle);
       });
     } else if (kind === 2) {
-      box = focus = document.createElement('button');
+      box = focus = box || document.createElement('button');
       box.type = 'button';
       box.addEventListener('click', function () { Module['_kv_on_click'](box.kvHandle); });
     } else if (kind === 3) {
-      box = document.createElement('progress');
+      box = box || document.createElement('progress');
     } else {
       // A label is read where it stands, and never also as it changes: what
       // the program wants told comes with the focus, by a control's or a
       // group's name, or by the window's description.
-      box = document.createElement('div');
+      box = box || document.createElement('div');
     }
-    box.classList.add('kv-control', ['kv-label', 'kv-option', 'kv-button', 'kv-bar'][kind]);
-    owner.box.appendChild(box);
+    if (!built) {
+      box.classList.add('kv-control', className);
+      owner.box.appendChild(box);
+    }
     return KV.add({box: box, focus: focus, caption: caption || box});
   },
 
   kv_control_set_text__deps: ['$KV'],
   kv_control_set_text: function (control, text) {
-    KV.items[control].caption.textContent = KV.text(text);
+    KV.setText(KV.items[control].caption, KV.text(text));
   },
 
   kv_control_set_bounds__deps: ['$KV'],
@@ -351,40 +395,23 @@ mergeInto(LibraryManager.library, {
 
   kv_group_create__deps: ['$KV'],
   kv_group_create: function (form) {
-    var group = document.createElement('div');
-    group.className = 'kv-group';
-    group.setAttribute('role', 'radiogroup');
-    KV.items[form].box.appendChild(group);
+    var group = KV.builtWith(KV.items[form].box, 'kv-group');
+    if (!group) {
+      group = document.createElement('div');
+      group.className = 'kv-group';
+      group.setAttribute('role', 'radiogroup');
+      KV.items[form].box.appendChild(group);
+    }
     return KV.add({box: group, caption: group, form: KV.items[form].box});
   },
 
-  // A group whose name the window's labels show is named by them, so that
-  // the name is the texts on the screen, read once, and follows them; any
-  // other name is the group's own.
+  // The group's name is its own, set whenever the texts it repeats change.
+  // Named by the labels that show it (aria-labelledby) instead, Orca keeps
+  // the labels' text as it first read it and, at the next statement, says
+  // the old statement with the new one.
   kv_group_set_name__deps: ['$KV'],
   kv_group_set_name: function (group, name) {
-    var item = KV.items[group];
-    var collapsed = function (text) { return text.replace(/\s+/g, ' ').trim(); };
-    var wanted = collapsed(KV.text(name));
-    var labels = Array.from(item.form.querySelectorAll('.kv-label')).filter(function (label) {
-      return !label.classList.contains('kv-hidden') && collapsed(label.textContent);
-    });
-    var showing = null;
-    for (var chosen = 1; chosen < (1 << labels.length) && !showing; chosen++) {
-      var some = labels.filter(function (label, i) { return chosen & (1 << i); });
-      if (some.map(function (label) { return collapsed(label.textContent); }).join(' ') === wanted)
-        showing = some;
-    }
-    if (!wanted || !showing) {
-      item.box.removeAttribute('aria-labelledby');
-      item.box.setAttribute('aria-label', KV.text(name));
-      return;
-    }
-    item.box.removeAttribute('aria-label');
-    item.box.setAttribute('aria-labelledby', showing.map(function (label) {
-      if (!label.id) label.id = 'kv-label-' + label.kvHandle;
-      return label.id;
-    }).join(' '));
+    KV.items[group].box.setAttribute('aria-label', KV.text(name));
   },
 
   kv_group_add__deps: ['$KV'],
@@ -393,6 +420,7 @@ mergeInto(LibraryManager.library, {
   kv_group_add: function (group, control) {
     var box = KV.items[group].box;
     var member = KV.items[control].box;
+    if (member.parentNode === box) return;
     if (!box.firstChild && box.classList.contains('kv-group') && member.parentNode)
       member.parentNode.insertBefore(box, member);
     box.appendChild(member);

@@ -80,7 +80,7 @@ public:
     void SetBorderStyle(TFormBorderStyle) override {}
     void ShowColor(TColor color) override {
         color_ = color;
-        kv_form_set_color(element_, ResolvedColor(color));
+        kv_form_set_color(element_, ResolvedColor(color), SystemColorName(color));
     }
 
     bool HasFontFamily(const char* family) const override { return kv_has_family(family) != 0; }
@@ -205,12 +205,18 @@ double ScreenScale() {
     return kv_screen_scale();
 }
 
+// The browser's own colours for its controls and text, by their CSS names.
+const char* SystemColorName(TColor color) {
+    if (!(color & clSystemColor))
+        return nullptr;
+    return color == clWindowText ? "CanvasText" : "ButtonFace";
+}
+
 TColor ResolvedColor(TColor color) {
     if (!(color & clSystemColor))
         return color;
-    // The browser's own colours for its controls and text.
-    static const TColor buttonFace = kv_system_color("ButtonFace");
-    static const TColor windowText = kv_system_color("CanvasText");
+    static const TColor buttonFace = kv_system_color(SystemColorName(clBtnFace));
+    static const TColor windowText = kv_system_color(SystemColorName(clWindowText));
     return color == clWindowText ? windowText : buttonFace;
 }
 

@@ -69,6 +69,8 @@ std::vector<TForm*> AllForms();
 
 // An RGB colour as it is, a system colour as the browser's palette has it.
 TColor ResolvedColor(TColor color);
+// A system colour's name in CSS; null for an RGB colour.
+const char* SystemColorName(TColor color);
 
 // The device pixels per window pixel of the screen the page is on.
 double ScreenScale();

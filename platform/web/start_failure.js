@@ -45,6 +45,9 @@ var Module = typeof Module != 'undefined' ? Module : {};
   function show(error) {
     if (shown) return;
     shown = true;
+    // The window the page was built with, or one the program had begun,
+    // would offer a test that cannot run.
+    document.querySelectorAll('.kv-form').forEach(function (form) { form.remove(); });
     var message = document.createElement('div');
     message.className = 'kv-start-failure';
     message.setAttribute('role', 'alert');

@@ -21,6 +21,7 @@ target_sources(kvornel_program PRIVATE ${KVORNEL_BUILT_IN_DATA})
 
 set_target_properties(kvornel PROPERTIES OUTPUT_NAME index)
 kvornel_web_page(kvornel ${CMAKE_CURRENT_LIST_DIR}/page.html)
+kvornel_web_prepaint(kvornel)
 
 # Beside index.html: the manifest, its icons and the service worker, which a
 # web server hands out with the page; opened from the disk, the page needs

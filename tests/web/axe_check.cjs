@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // axe-core, with the rules of WCAG 2.2 A and AA and its best practices, over
 // the page on each screen a visitor meets: the intro, a statement, a
-// statement with a choice made, and the result; on a desktop's window and on
-// a phone's touch screen. Every screen must show no violation at all.
+// statement with a choice made, and the result; and the message a browser
+// without WebAssembly gets instead; on a desktop's window and on a phone's
+// touch screen. Every screen must show no violation at all.
 // Usage: node axe_check.cjs <page.html> <strings.txt>
 'use strict';
-const {launch, pageAddress, Verdict} = require('./browser.cjs');
+const {launch, pageAddress, Verdict, WaitMilliseconds} = require('./browser.cjs');
 const q = require('./questionnaire.cjs');
 
 const Views = {
@@ -46,7 +47,7 @@ async function click(page, selector, text) {
       const page = await browser.newPage();
       await page.setViewport(viewport);
       await page.goto(address);
-      await q.waitForState(page, (s) => s.focusText === 'Начать');
+      await q.waitForState(page, (s) => s.started && s.focusText === 'Начать');
       await check(page, view, 'the intro');
       await click(page, '.kv-button', 'Начать');
       await q.waitForState(page, (s) => s.remaining === 29);
@@ -66,6 +67,14 @@ async function click(page, selector, text) {
       verdict.check(state.resultShown, `${view}: the result is shown`);
       await check(page, view, 'the result');
       await page.close();
+
+      const failed = await browser.newPage();
+      await failed.setViewport(viewport);
+      await failed.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+      await failed.goto(address);
+      await failed.waitForSelector('[role=alert] p', {timeout: WaitMilliseconds});
+      await check(failed, view, 'the message of a browser without WebAssembly');
+      await failed.close();
     }
   } catch (error) {
     verdict.check(false, error.message);

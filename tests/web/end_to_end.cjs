@@ -198,16 +198,19 @@ const Runs = {
     let tree = await q.accessibilityTree(page);
     verdict.check(tree.some((node) => node.role === 'radiogroup' && node.name.trim() === named),
                   `a radio group named "${named}"`);
-    // One name for the statement: the group takes it from the texts on the
-    // screen rather than carrying a second copy of them.
+    // One name for the statement: the group's own, the same words as the
+    // statement and the count shown, and not also a reference to them, which
+    // Orca would read as a second, older, label.
     const naming = await page.evaluate(() => {
       const group = document.querySelector('[role=radiogroup]');
-      return {label: group.getAttribute('aria-label'),
-              by: (group.getAttribute('aria-labelledby') || '').split(' ').filter(Boolean)
-                      .map((id) => document.getElementById(id))
-                      .map((e) => e && e.classList.contains('kv-label') && e.getClientRects().length > 0)};
+      const shown = Array.from(document.querySelectorAll('.kv-form .kv-label'))
+          .filter((label) => label.getClientRects().length > 0)
+          .map((label) => label.textContent.replace(/\s+/g, ' ').trim());
+      return {label: (group.getAttribute('aria-label') || '').replace(/\s+/g, ' ').trim(),
+              by: group.getAttribute('aria-labelledby'), shown};
     });
-    verdict.check(naming.label === null && naming.by.length === 2 && naming.by.every(Boolean),
+    verdict.check(naming.by === null && naming.shown.length >= 2 &&
+                  naming.label === `${naming.shown[0]} ${naming.shown[1]}`,
                   `the group is named by the statement and the count shown: ${JSON.stringify(naming)}`);
     const texts = [5, 4, 3, 2, 1].map((value) => q.OptionTexts[value]);
     verdict.check(JSON.stringify(radios(tree).map((r) => r.name)) === JSON.stringify(texts) &&

@@ -91,7 +91,7 @@ async function checkPicture(page, phone, answers, viewport) {
       const page = await browser.newPage();
       await page.setViewport(viewport);
       await page.goto(address);
-      await q.waitForState(page, (s) => s.focusText === 'Начать');
+      await q.waitForState(page, (s) => s.started && s.focusText === 'Начать');
       await wholeTest(page, phone, answers[run]);
       await checkPicture(page, phone, answers[run], viewport);
       await page.close();

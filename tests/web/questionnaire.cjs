@@ -47,6 +47,8 @@ async function pageState(page) {
     const dialog = document.querySelector('dialog.kv-message');
     const focus = document.activeElement;
     return {
+      // The program has taken the window the page is built with over.
+      started: !!document.querySelector('.kv-form.kv-shown'),
       counter,
       remaining: counter ? Number(counter.replace(/\D+/g, '')) : null,
       resultShown: !document.querySelector('.kv-button:not(.kv-hidden)'),

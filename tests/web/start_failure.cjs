@@ -3,11 +3,12 @@
 // The page in a browser that cannot run the test, in headless Chromium: no
 // WebAssembly (removed from the page, or the engine started without a
 // compiler), a damaged module, a canvas with no 2-D context, an exception
-// while the program starts. Each must end in a message in the page, which
-// names its own cause and the browsers tested, in the page's font at the
-// browser's text size, given to screen readers as an alert, with no uncaught
-// error; and the page keeps its landmark and heading. With JavaScript off,
-// the page's notice shows in its font.
+// while the program starts. Each must end in a message in the page, in
+// place of the window the page was built with, which names its own cause
+// and the browsers tested, in the page's font at the browser's text size,
+// given to screen readers as an alert, with no uncaught error; and the page
+// keeps its landmark and heading. With JavaScript off, the page's notice
+// shows in its font, and no window.
 // Usage: node start_failure.cjs <index.html>
 'use strict';
 const fs = require('fs');
@@ -48,18 +49,18 @@ const Cases = [
        return type === '2d' ? null : original.call(this, type, ...rest);
      };
    }},
-  // A browser that lacks an element the window is made of: the program's
-  // start throws as it makes its progress bar.
+  // A browser whose progress bar refuses its range: the program's start
+  // throws as it sets up its progress bar, on the window the page was built
+  // with.
   {name: 'an exception while the program starts', cause: 'startError', word: 'ошибка',
    before: () => {
-     const original = Document.prototype.createElement;
-     Document.prototype.createElement = function (name, ...rest) {
-       if (String(name).toLowerCase() === 'progress') {
+     Object.defineProperty(HTMLProgressElement.prototype, 'max', {
+       configurable: true,
+       set() {
          window.kvTestThrew = true;
-         throw new TypeError('this browser makes no <progress>');
-       }
-       return original.call(this, name, ...rest);
-     };
+         throw new TypeError('this browser takes no range for a <progress>');
+       },
+     });
    }},
 ];
 
@@ -79,7 +80,8 @@ async function readMessage(tab) {
       rootFontSize: parseFloat(getComputedStyle(document.documentElement).fontSize),
       visible: box.width > 0 && box.height > 0 && box.left >= 0 && box.right <= innerWidth,
       scrollsAcross: document.documentElement.scrollWidth > innerWidth,
-      windowShown: !!document.querySelector('.kv-form.kv-shown'),
+      // Neither the window the page was built with nor one half made.
+      windowShown: !!document.querySelector('.kv-form'),
       threw: !!window.kvTestThrew,
     };
   });
@@ -171,6 +173,12 @@ async function javaScriptOff() {
     }));
     verdict.check(/JavaScript/.test(notice.text) && notice.height > 0 && notice.size >= 16,
                   `with JavaScript off, the page's notice shows in its main landmark: "${notice.text}"`);
+    // The window the page is built with would offer a test that cannot run.
+    const windows = await tab.$$eval('.kv-form', (forms) => forms.filter((form) => {
+      const box = form.getBoundingClientRect();
+      return box.width > 0 && box.height > 0;
+    }).length);
+    verdict.check(windows === 0, `with JavaScript off, no window shows: ${windows}`);
     const session = await tab.createCDPSession();
     const fonts = await fontsOf(session, 'main noscript');
     verdict.check(fonts.length === 1 && fonts[0].familyName === FontFamily,

@@ -69,7 +69,7 @@ async function run(setting, address) {
     const page = await browser.newPage();
     await page.setViewport(setting.viewport);
     await page.goto(address);
-    await q.waitForState(page, (s) => s.focusText === 'Начать');
+    await q.waitForState(page, (s) => s.started && s.focusText === 'Начать');
     await spaceText(page, setting);
     if (setting.minimumFont) {
       const size = await page.evaluate(() => parseFloat(getComputedStyle(

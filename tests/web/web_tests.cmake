@@ -37,6 +37,11 @@ list(APPEND KVORNEL_WEB_TEST_NAMES test_web_error_box)
 add_test(NAME test_web_start_failure COMMAND node ${KVORNEL_WEB_SCRIPTS}/start_failure.cjs
     ${KVORNEL_WEB_BUILD_DIR}/index.html)
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_start_failure)
+# The window the page is built with: painted before the program runs, and
+# taken over by it with nothing changed on the screen or for screen readers.
+add_test(NAME test_web_first_window COMMAND node ${KVORNEL_WEB_SCRIPTS}/first_window.cjs
+    ${KVORNEL_WEB_BUILD_DIR}/index.html)
+list(APPEND KVORNEL_WEB_TEST_NAMES test_web_first_window)
 # The page's main landmark around the window, and its level-1 heading.
 add_test(NAME test_web_landmarks COMMAND node ${KVORNEL_WEB_SCRIPTS}/landmarks.cjs
     ${KVORNEL_WEB_BUILD_DIR}/index.html)
@@ -63,6 +68,11 @@ foreach(run clicks keyboard)
         ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
     list(APPEND KVORNEL_FIREFOX_TEST_NAMES test_firefox_${run})
 endforeach()
+# The window the page is built with, taken over with nothing changed on the
+# screen (the accessibility tree is left to Chromium).
+add_test(NAME test_firefox_first_window COMMAND node ${KVORNEL_WEB_SCRIPTS}/first_window.cjs
+    ${KVORNEL_WEB_BUILD_DIR}/index.html)
+list(APPEND KVORNEL_FIREFOX_TEST_NAMES test_firefox_first_window)
 set_tests_properties(${KVORNEL_FIREFOX_TEST_NAMES} PROPERTIES
     FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
     ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR};KVORNEL_WEB_BROWSER=firefox;KVORNEL_PRINT_LAYOUT=$<TARGET_FILE:kvornel_print_layout>")
@@ -81,3 +91,9 @@ foreach(run phone text_grows)
         FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
         ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR}")
 endforeach()
+
+# The page in Chromium, in an X session, with the real Orca, by keyboard
+# alone: what Orca says of each statement, option and the result.
+add_test(NAME test_web_screen_reader COMMAND ${KVORNEL_WEB_SCRIPTS}/screen_reader.sh
+    ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
+set_tests_properties(test_web_screen_reader PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77)

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 Kvornel maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's script waits in a <template>, where it does not run, and is
+// started once the page's first frame is on the screen: that frame shows
+// the window the page was built with, and reading, compiling and starting
+// the program before it would hold it back. A page in a hidden tab paints
+// no frames, so it starts at once.
+(function () {
+  function start() {
+    var kept = document.getElementById('kv-program');
+    var script = document.createElement('script');
+    script.textContent = kept.content.querySelector('script').textContent;
+    kept.remove();
+    document.body.appendChild(script);
+  }
+  // The window the page was built with has the focus where the program
+  // will give it, from the first frame on, without scrolling the page, as
+  // the program does not.
+  var focused = document.querySelector('.kv-prepainted [data-kv-focus]');
+  if (focused) focused.focus({preventScroll: true});
+
+  // A press on the window's button before the program has taken the window
+  // over is kept, and given to the program once it has.
+  var pressed = null;
+  document.addEventListener('click', function (event) {
+    var button = event.target.closest && event.target.closest('.kv-prepainted button');
+    if (button) pressed = button;
+  }, true);
+  Module['postRun'] = [].concat(Module['postRun'] || [], function () {
+    if (pressed && pressed.isConnected && !pressed.disabled) pressed.click();
+  });
+
+  if (document.hidden) start();
+  else requestAnimationFrame(function () { setTimeout(start, 0); });
+})();

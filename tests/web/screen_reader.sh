@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kvornel maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The web page in Debian's Chromium with the real Orca screen reader, as a
+# blind person takes the test: the keyboard alone, and what Orca says after
+# each key. Chromium runs in an X session (headless Chromium has no AT-SPI)
+# on the same private buses as Orca (../app/orca_session.sh), and reaches
+# Orca the way it does on a desktop, through AT-SPI. It checks that Orca
+# reads the intro, each statement once with the number left as the focus
+# comes to the options, each option chosen with its state and place among
+# the five, the button, and the result in words.
+#
+#   screen_reader.sh INDEX_HTML STRINGS_TXT
+#
+# ORCA_DEBUG_FILE=path keeps Orca's own debug log there.
+set -u
+page=$(realpath "$1")
+strings=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../app/x_session.sh"
+source "$here/../support/checks.sh"
+finish() {
+    if ((failures > 0)); then
+        echo "--- what Orca said:"
+        grep -P '^speak\t' "$speech" | cut -f 2 | tail -n 60
+        echo "--- Chromium's errors (last lines):"
+        tail -n 20 "$work/chromium.err"
+    fi
+    echo "took ${SECONDS} s"
+    finish_checks
+}
+
+if [[ ! -f "$page" ]]; then
+    echo "SKIP: there is no web build at $page (make web)"
+    exit 77
+fi
+source "$here/../app/orca_session.sh"
+
+text_of() { awk -F '\t' -v id="$1" '$1 == id { print $2 }' "$strings"; }
+key=$(text_of 10100)
+options=("" "описание совсем не верно" "скорее нет, чем да" "50 на 50" "скорее да, нем нет"
+    "очень характерно для меня")
+
+# A profile of its own, with nothing that asks the visitor anything first.
+mkdir -p "$work/chromium/Default"
+echo '{"translate": {"enabled": false}}' >"$work/chromium/Default/Preferences"
+start_program chromium --no-sandbox --disable-gpu --no-first-run --no-default-browser-check \
+    --user-data-dir="$work/chromium" --window-size=900,700 \
+    "file://$page" 2>"$work/chromium.err"
+# Orca reads the window's description, the intro, and the focused button,
+# in either order as the page and the program come.
+press_and_expect "the page opens" "" \
+    "Запущенная вами программа является тестом определения степени уверенности в себе."
+
+# Each statement is answered with a digit, then Tab goes to "Дальше".
+answers=(0 5 1 3 4 2 2 5 3 1 4 4 1 2 5 3 3 2 5 4 1 1 3 5 2 4 5 2 1 3 4)
+score=72
+for n in $(seq 30); do
+    answer=${answers[n]}
+    statement=$(text_of $((10100 + n)))
+    if ((n == 1)); then button=Начать; else button=Дальше; fi
+    previous=""
+    ((n > 1)) && previous=$(text_of $((10100 + n - 1)))
+    press_and_expect "statement $n after \"$button\"" Return \
+        "$statement" "Осталось вопросов:$((30 - n))" "${options[5]}" "not selected" "radio button" \
+        "1 из 5" ${previous:+--not "$previous"} || break
+    # Once: the statement is not told again as a name or a description.
+    told=$(grep -o -F -- "$statement" <<<"$HEARD" | wc -l)
+    ((told == 1)) || { fail "statement $n: Orca said it $told times: $HEARD"; break; }
+    # On a page Orca starts in its browse mode, where a digit goes to the
+    # next heading of that level; the visitor keeps it in focus mode for the
+    # whole test (Orca+A twice).
+    if ((n == 1)); then
+        xdotool key Insert+a
+        press_and_expect "sticky focus mode" Insert+a "sticky" || break
+    fi
+    if ((answer == 5)); then
+        # The digit of the focused option checks it without a word from Orca,
+        # which tells such a change only when Space made it.
+        xdotool key 5
+    else
+        press_and_expect "statement $n: digit $answer" "$answer" \
+            "${options[answer]}" "selected" "radio button" "$((6 - answer)) из 5" \
+            --not "$statement" "not selected" || break
+    fi
+    press_and_expect "statement $n: Tab" Tab "Дальше" "push button" --not "$statement" || break
+    if [[ "${key:n-1:1}" == + ]]; then
+        score=$((score + answer))
+    else
+        score=$((score - answer))
+    fi
+done
+
+if ((n == 30 && failures == 0)); then
+    if ((score <= 24)); then band="0-24: очень неуверен в себе"
+    elif ((score <= 48)); then band="25-48: скорее не уверен, чем уверен"
+    elif ((score <= 72)); then band="49-72: среднее значение уверенности"
+    elif ((score <= 96)); then band="73-96: уверен в себе"
+    else band="97-120: слишком самоуверен"; fi
+    press_and_expect "the result" Return "Ваш результат: $score из 120. $band"
+fi
+finish

@@ -90,11 +90,11 @@ for n in $(seq 30); do
             # ignored; a person who answers has listened longer than that.
             sleep 0.6
             press_and_expect "statement $n: Space on the top option" space \
-                "selected" --not "$statement" || break
+                "selected" --not "$statement" "not selected" || break
         else
             press_and_expect "statement $n: digit $answer" "$answer" \
                 "${options[answer]}" "selected radio button" "$((6 - answer)) из 5" \
-                --not "$statement" || break
+                --not "$statement" "not selected" || break
         fi
         ;;
     1)
@@ -107,7 +107,7 @@ for n in $(seq 30); do
             [[ "$move" == Down ]] && position=$((position - 1)) || position=$((position + 1))
             press_and_expect "statement $n: $move" "$move" \
                 "${options[position]}" "selected radio button" "$((6 - position)) из 5" \
-                --not "$statement" || break 2
+                --not "$statement" "not selected" || break 2
         done
         ;;
     2)
@@ -119,12 +119,12 @@ for n in $(seq 30); do
         else
             press_and_expect "statement $n: digit $answer" "$answer" \
                 "${options[answer]}" "selected radio button" "$((6 - answer)) из 5" \
-                --not "$statement" || break
+                --not "$statement" "not selected" || break
         fi
         press_and_expect "statement $n: Tab" Tab "Дальше push button" || break
         press_and_expect "statement $n: Shift+Tab back to the options" shift+Tab \
             "$statement" "Осталось вопросов:$((30 - n))" "${options[answer]}" \
-            "selected radio button" "$((6 - answer)) из 5" || break
+            "selected radio button" "$((6 - answer)) из 5" --not "not selected" || break
         ;;
     esac
     press_and_expect "statement $n: Tab" Tab "Дальше push button" --not "$statement" || break

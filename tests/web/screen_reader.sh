@@ -51,6 +51,30 @@ start_program chromium --no-sandbox --disable-gpu --no-first-run --no-default-br
 # in either order as the page and the program come.
 press_and_expect "the page opens" "" \
     "Запущенная вами программа является тестом определения степени уверенности в себе."
+# Two seconds or so after the page has loaded, Chromium reports its tab's
+# memory use, and with it the document as loaded once more; Orca then reads
+# the page again from the focus, as it does when a page loads. A person is
+# still listening to the intro by then; this test's keys are quicker, so it
+# waits for that report, up to half a minute, before the first key.
+if /usr/bin/python3 - 2>"$work/memory_wait.err" <<'PYTHON'
+import sys, time
+import pyatspi
+end = time.monotonic() + 30
+while time.monotonic() < end:
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is not None and application.name == "Chromium":
+            tabs = pyatspi.findAllDescendants(
+                application, lambda node: node.getRole() == pyatspi.ROLE_PAGE_TAB)
+            if any("Memory usage" in tab.name for tab in tabs):
+                sys.exit(0)
+    time.sleep(0.2)
+sys.exit(1)
+PYTHON
+then
+    pass "Chromium reported the page's memory use"
+else
+    fail "Chromium never reported the page's memory use on its tab: $(tail -n 3 "$work/memory_wait.err")"
+fi
 
 # Each statement is answered with a digit, then Tab goes to "Дальше".
 answers=(0 5 1 3 4 2 2 5 3 1 4 4 1 2 5 3 3 2 5 4 1 1 3 5 2 4 5 2 1 3 4)

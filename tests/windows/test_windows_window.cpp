@@ -120,7 +120,8 @@ void PaintedTextsStayInsideTheWindow() {
         {220, "Ваш результат"}, {198, "на шкале,"}, {158, "чем выше, тем вы увереннее."}};
     for (const auto& [x, text] : captions)
         CHECK_SAYS(x + InkEnd(form, text) <= form.ClientWidth(),
-                   String(text) + " ends at " + std::to_string(x + InkEnd(form, text)));
+                   String(text) + " ends at " + std::to_string(x + InkEnd(form, text)) +
+                       ", measured " + std::to_string(canvas.TextWidth(text)) + " wide");
     const int uprightFigureLeft = form.ClientWidth() - 35;
     for (const char* row :
          {" 97-120: слишком самоуверен ", " 73-96: уверен в себе",

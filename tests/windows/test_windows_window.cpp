@@ -7,6 +7,7 @@
 #include "layer/check.h"
 
 #include "app/run_application.h"
+#include "questionnaire/question_flow.h"
 #include "questionnaire/test_content.h"
 #include "result/gauge.h"
 #include "ui/main_window.h"
@@ -18,12 +19,15 @@
 #include "platform/canvas.h"
 #include "platform/exception.h"
 #include "platform/label.h"
+#include "platform/layer_texts.h"
 #include "platform/radio_button.h"
 #include "platform/win32/canvas_driver.h"
 #include "platform/win32/native.h"
 
 // The layer's name, not the API's narrow or wide variant.
 #undef TextOut
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <atomic>
@@ -49,12 +53,87 @@ SIZE Needed(HWND control, const String& text, int width, UINT format) {
     return {Unscaled(box.right), Unscaled(box.bottom)};
 }
 
+// One past the rightmost and lowest pixels of ink in a picture.
+SIZE InkExtent(const DWORD* bits, int width, int height, DWORD background) {
+    SIZE ink = {0, 0};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (bits[y * width + x] != background) {
+                ink.cx = std::max<LONG>(ink.cx, x + 1);
+                ink.cy = std::max<LONG>(ink.cy, y + 1);
+            }
+    return ink;
+}
+
+// The ink of the text as the label draws it, in a box of its width and three
+// times its height, so that a line that would not fit is drawn too.
+SIZE ShownInk(HWND label, const String& text, int width, int height) {
+    RECT given;
+    GetWindowRect(label, &given);
+    SetWindowTextW(label, Wide(text).c_str());
+    SetWindowPos(label, nullptr, 0, 0, width, 3 * height, SWP_NOMOVE | SWP_NOZORDER);
+    DWORD* bits = nullptr;
+    const HBITMAP picture = CreatePixels(width, 3 * height, bits);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, picture);
+    SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    GdiFlush();
+    const SIZE ink = InkExtent(bits, width, 3 * height, bits[0]);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    DeleteObject(picture);
+    SetWindowPos(label, nullptr, 0, 0, given.right - given.left, given.bottom - given.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    return ink;
+}
+
+// Where the ink would end without the box's clipping: the label's own
+// drawing call, DrawTextW with the formats of its style, let run past the
+// box's right edge.
+LONG UnclippedInkRight(HWND label, const String& text, int width, int height) {
+    const LONG_PTR style = GetWindowLongPtrW(label, GWL_STYLE);
+    const LONG_PTR type = style & SS_TYPEMASK;
+    const UINT format = (type == SS_RIGHT    ? DT_RIGHT | DT_WORDBREAK
+                         : type == SS_CENTER ? DT_CENTER | DT_WORDBREAK
+                         : type == SS_LEFT   ? DT_LEFT | DT_WORDBREAK
+                                             : DT_LEFT | DT_SINGLELINE) |
+                        DT_EXPANDTABS | DT_NOCLIP | (style & SS_NOPREFIX ? DT_NOPREFIX : 0);
+    constexpr int Margin = 16;
+    DWORD* bits = nullptr;
+    const HBITMAP picture = CreatePixels(width + Margin, 3 * height, bits);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previousPicture = SelectObject(dc, picture);
+    const HGDIOBJ previousFont =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    RECT whole = {0, 0, width + Margin, 3 * height};
+    FillRect(dc, &whole, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    const std::wstring wide = Wide(text);
+    RECT box = {0, 0, width, 3 * height};
+    DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &box, format);
+    GdiFlush();
+    const LONG right = InkExtent(bits, width + Margin, 3 * height, bits[0]).cx;
+    SelectObject(dc, previousFont);
+    SelectObject(dc, previousPicture);
+    DeleteDC(dc);
+    DeleteObject(picture);
+    return right;
+}
+
+// Every line of the text is drawn inside the label's box, and no letter
+// would reach past its right edge.
 void CheckWrappedText(const TControl& control, const ControlLayout& layout, const char* name,
                       const String& text) {
-    const SIZE needed = Needed(NativeWindow(control), text, Scaled(layout.Width), DT_WORDBREAK);
-    CHECK_SAYS(needed.cx <= layout.Width && needed.cy <= layout.Height,
-               String(name) + " needs " + std::to_string(needed.cx) + "x" +
-                   std::to_string(needed.cy) + " for \"" + text + "\"");
+    const HWND label = NativeWindow(control);
+    const int width = Scaled(layout.Width);
+    const int height = Scaled(layout.Height);
+    const SIZE ink = ShownInk(label, text, width, height);
+    const LONG unclipped = UnclippedInkRight(label, text, width, height);
+    CHECK_SAYS(ink.cx > 0 && ink.cy <= height && unclipped <= width,
+               String(name) + " inks " + std::to_string(unclipped) + "x" + std::to_string(ink.cy) +
+                   " screen pixels of " + std::to_string(width) + "x" + std::to_string(height) +
+                   " for \"" + text + "\"");
 }
 
 // Where the text's last letter ends when the layer draws it in the window's
@@ -85,12 +164,21 @@ void TextsFitTheirBoxes() {
                      form.Label1->Caption());
     CheckWrappedText(*form.Label2, MainWindowControlLayout.Label2, "Label2",
                      form.Label2->Caption());
+    // Each statement and count as the test shows them, aligned as shown.
+    QuestionNo = 0;
+    Score = 0;
+    form.Button1Click(nullptr);
     for (int questionNo = 1; questionNo <= QuestionCount; ++questionNo) {
         CheckWrappedText(*form.Label1, MainWindowControlLayout.Label1, "Label1",
-                         String(8, ' ') + LoadStatement(questionNo));
+                         form.Label1->Caption());
         CheckWrappedText(*form.Label2, MainWindowControlLayout.Label2, "Label2",
-                         "Осталось вопросов:" + std::to_string(QuestionCount - questionNo));
+                         form.Label2->Caption());
+        form.RadioButton3->SetChecked(true);
+        if (questionNo < QuestionCount)
+            form.Button1Click(nullptr);
     }
+    QuestionNo = 0;
+    Score = 0;
     // An option's caption stands to the right of its circle.
     const int circle = Unscaled(GetSystemMetrics(SM_CXMENUCHECK)) + 4;
     const MainWindowControls& controls = MainWindowControlLayout;
@@ -378,6 +466,103 @@ void StartUpFailureShowsTheBoxAndEndsWithCodeOne() {
     CheckStartUpFailure<std::runtime_error>("another failure");
 }
 
+// Refuses, on this thread, the creation of the first window the test picks,
+// as Windows documents for a CBT hook that answers HCBT_CREATEWND with a
+// non-zero value: CreateWindowEx then fails. Windows created after it, the
+// error box's among them, are made as usual.
+class CreationRefused {
+public:
+    using Picks = bool (*)(const wchar_t* className, const CREATESTRUCTW& creation);
+
+    explicit CreationRefused(Picks picks)
+        : hook_(SetWindowsHookExW(WH_CBT, Hook, nullptr, GetCurrentThreadId())) {
+        picks_ = picks;
+        refused_ = false;
+    }
+    ~CreationRefused() {
+        UnhookWindowsHookEx(hook_);
+        picks_ = nullptr;
+    }
+    CreationRefused(const CreationRefused&) = delete;
+    CreationRefused& operator=(const CreationRefused&) = delete;
+
+    bool Hooked() const { return hook_ != nullptr; }
+    static bool Refused() { return refused_; }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HCBT_CREATEWND && picks_ && !refused_) {
+            wchar_t className[64] = {};
+            GetClassNameW(reinterpret_cast<HWND>(wParam), className, 64);
+            if (picks_(className, *reinterpret_cast<const CBT_CREATEWNDW*>(lParam)->lpcs)) {
+                refused_ = true;
+                return 1;
+            }
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline Picks picks_ = nullptr;
+    static inline bool refused_ = false;
+    HHOOK hook_;
+};
+
+bool IsChildOfClass(const wchar_t* className, const CREATESTRUCTW& creation,
+                    const wchar_t* wanted) {
+    return (creation.style & WS_CHILD) && lstrcmpiW(className, wanted) == 0;
+}
+
+void WindowsThatCannotBeMadeStopTheStart() {
+    struct Case {
+        const char* What;
+        CreationRefused::Picks Picks;
+        String Said;
+    };
+    const Case cases[] = {
+        {"the window",
+         [](const wchar_t* className, const CREATESTRUCTW& creation) {
+             // The window has a title bar; the error box is a dialog of its own.
+             return (creation.style & WS_CAPTION) == WS_CAPTION && !(creation.style & WS_CHILD) &&
+                    lstrcmpW(className, L"#32770") != 0;
+         },
+         LayerText::WindowNotCreated()},
+        {"a label",
+         [](const wchar_t* className, const CREATESTRUCTW& creation) {
+             return IsChildOfClass(className, creation, L"Static");
+         },
+         LayerText::ControlNotCreated()},
+        {"an option or the button",
+         [](const wchar_t* className, const CREATESTRUCTW& creation) {
+             return IsChildOfClass(className, creation, L"Button");
+         },
+         LayerText::ControlNotCreated()},
+        {"the progress bar",
+         [](const wchar_t* className, const CREATESTRUCTW& creation) {
+             return IsChildOfClass(className, creation, PROGRESS_CLASSW);
+         },
+         LayerText::ControlNotCreated()},
+    };
+    for (const Case& refused : cases) {
+        TForm1* form = nullptr;
+        ErrorBoxWatcher watcher;
+        int exitCode = 0;
+        {
+            CreationRefused creation(refused.Picks);
+            if (!CHECK_SAYS(creation.Hooked(), String(refused.What) + ": no hook to refuse it"))
+                continue;
+            exitCode = RunApplication("Кворнел", form);
+            CHECK_SAYS(CreationRefused::Refused(),
+                       String(refused.What) + ": its creation was never asked for");
+        }
+        CHECK_SAYS(watcher.Text() == refused.Said,
+                   String(refused.What) + " not made: the error box said \"" + watcher.Text() +
+                       "\"");
+        CHECK_SAYS(exitCode == 1 && form == nullptr,
+                   String(refused.What) + " not made: exit code " + std::to_string(exitCode) +
+                       (form ? ", and a window was left" : ""));
+    }
+}
+
 } // namespace
 
 int main() {
@@ -396,5 +581,7 @@ int main() {
          RepeatedPaintFailuresShowOneBoxAtATime},
         {"a failure at start-up shows the error box and ends with code 1",
          StartUpFailureShowsTheBoxAndEndsWithCodeOne},
+        {"a window or control that Windows does not make stops the start, saying so",
+         WindowsThatCannotBeMadeStopTheStart},
     });
 }

@@ -88,11 +88,8 @@ last_ink() {
         BEGIN { last = -1 } END { print last }' "$1"
 }
 
-# A text's ink must end inside its box. Windows draws the texts itself, and
-# Wine draws Liberation Sans, its stand-in for the window's face, up to a
-# pixel wider than it measures it when it draws the face black and white
-# (its own table asks for that below 18 pixels): the ink may reach the box's
-# last column, one pixel more than the measure gives, and no further.
+# A text's ink must end before its box's last column: ink in that column is
+# a letter cut by the box or touching it.
 check_ink() {
     local table=$1 what=$2 left=$3 top=$4 right=$5 bottom=$6 reach=$7 ink
     ink=$(last_ink "$table" "$(scaled "$top")" "$(scaled "$bottom")" "$(scaled "$left")" \
@@ -101,7 +98,7 @@ check_ink() {
         fail "$dpi dpi: $what could not be read from the screenshot"
     elif ((ink < 0)); then
         fail "$dpi dpi: no text found in $what"
-    elif ((ink < $(scaled "$right"))); then
+    elif ((ink < $(scaled "$right") - 1)); then
         pass "$dpi dpi: $what ends at column $ink, inside its box (right edge $(scaled "$right"))"
     else
         fail "$dpi dpi: $what ends at column $ink, its box at $(scaled "$right")"

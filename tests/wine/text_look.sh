@@ -15,13 +15,6 @@ source "$here/wine_session.sh"
 "$here/make_prefix.sh" "$prefix" >/dev/null 2>&1 || { echo "FAIL: no Wine prefix"; exit 1; }
 use_wine_prefix "$prefix"
 
-# Wine has no Microsoft Sans Serif, and its stand-in, Liberation Sans, asks
-# in its own table to be drawn black and white below 18 pixels, so Wine
-# smooths neither the buttons' text nor any other in it. The window's face is
-# DejaVu Sans here, which asks for smoothing at every size, as Microsoft Sans
-# Serif is smoothed on Windows.
-"$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Microsoft Sans Serif' \
-    /t REG_SZ /d 'DejaVu Sans' /f >/dev/null 2>&1
 desktop='HKCU\Control Panel\Desktop'
 status=0
 # Wine takes a face's smoothing from fontconfig before the prefix's setting:

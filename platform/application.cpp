@@ -37,7 +37,13 @@ void TApplication::SetTitle(const String& title) {
 void TApplication::Run() {
     if (!mainForm_ || !connected_)
         return;
-    mainForm_->Show();
+    try {
+        mainForm_->Show();
+    } catch (...) {
+        // A window that could not be shown is no main window to run again.
+        mainForm_ = nullptr;
+        throw;
+    }
     driver_->RunLoop(*mainForm_);
     mainForm_ = nullptr;
     DestroyComponents();

@@ -123,7 +123,7 @@ LONG UnclippedInkRight(HWND label, const String& text, int width, int height) {
 
 // Every line of the text is drawn inside the label's box, and no letter
 // would reach past its right edge.
-void CheckWrappedText(const TControl& control, const ControlLayout& layout, const char* name,
+void CheckWrappedText(const TControl& control, const ControlLayout& layout, const String& name,
                       const String& text) {
     const HWND label = NativeWindow(control);
     const int width = Scaled(layout.Width);
@@ -131,7 +131,7 @@ void CheckWrappedText(const TControl& control, const ControlLayout& layout, cons
     const SIZE ink = ShownInk(label, text, width, height);
     const LONG unclipped = UnclippedInkRight(label, text, width, height);
     CHECK_SAYS(ink.cx > 0 && ink.cy <= height && unclipped <= width,
-               String(name) + " inks " + std::to_string(unclipped) + "x" + std::to_string(ink.cy) +
+               name + " inks " + std::to_string(unclipped) + "x" + std::to_string(ink.cy) +
                    " screen pixels of " + std::to_string(width) + "x" + std::to_string(height) +
                    " for \"" + text + "\"");
 }
@@ -158,27 +158,40 @@ int InkEnd(const TForm& form, const String& text) {
     return end;
 }
 
-void TextsFitTheirBoxes() {
-    TForm1 form(nullptr);
-    CheckWrappedText(*form.Label1, MainWindowControlLayout.Label1, "Label1",
-                     form.Label1->Caption());
-    CheckWrappedText(*form.Label2, MainWindowControlLayout.Label2, "Label2",
-                     form.Label2->Caption());
-    // Each statement and count as the test shows them, aligned as shown.
-    QuestionNo = 0;
-    Score = 0;
-    form.Button1Click(nullptr);
-    for (int questionNo = 1; questionNo <= QuestionCount; ++questionNo) {
-        CheckWrappedText(*form.Label1, MainWindowControlLayout.Label1, "Label1",
-                         form.Label1->Caption());
-        CheckWrappedText(*form.Label2, MainWindowControlLayout.Label2, "Label2",
-                         form.Label2->Caption());
-        form.RadioButton3->SetChecked(true);
-        if (questionNo < QuestionCount)
-            form.Button1Click(nullptr);
+void MoveToMonitorOf(HWND window, int dpi, int clientWidth, int clientHeight);
+
+// The labels' texts, each statement and count as the test shows them and
+// aligned as shown, at the display scales Windows offers most.
+void LabelsFitTheirBoxesAtEveryScale() {
+    const int startDpi = ScreenDpi();
+    for (const int dpi : {96, 120, 144, 192}) {
+        TForm1 form(nullptr);
+        MoveToMonitorOf(NativeWindow(form), dpi, form.ClientWidth(), form.ClientHeight());
+        const String at = std::to_string(dpi) + " dpi: ";
+        const auto check = [&form, &at] {
+            CheckWrappedText(*form.Label1, MainWindowControlLayout.Label1, at + "Label1",
+                             form.Label1->Caption());
+            CheckWrappedText(*form.Label2, MainWindowControlLayout.Label2, at + "Label2",
+                             form.Label2->Caption());
+        };
+        check();
+        QuestionNo = 0;
+        Score = 0;
+        form.Button1Click(nullptr);
+        for (int questionNo = 1; questionNo <= QuestionCount; ++questionNo) {
+            check();
+            form.RadioButton3->SetChecked(true);
+            if (questionNo < QuestionCount)
+                form.Button1Click(nullptr);
+        }
+        QuestionNo = 0;
+        Score = 0;
+        MoveToMonitorOf(NativeWindow(form), startDpi, form.ClientWidth(), form.ClientHeight());
     }
-    QuestionNo = 0;
-    Score = 0;
+}
+
+void OptionsAndButtonFitTheirBoxes() {
+    TForm1 form(nullptr);
     // An option's caption stands to the right of its circle.
     const int circle = Unscaled(GetSystemMetrics(SM_CXMENUCHECK)) + 4;
     const MainWindowControls& controls = MainWindowControlLayout;
@@ -512,6 +525,18 @@ bool IsChildOfClass(const wchar_t* className, const CREATESTRUCTW& creation,
     return (creation.style & WS_CHILD) && lstrcmpiW(className, wanted) == 0;
 }
 
+BOOL CALLBACK CountShown(HWND window, LPARAM count) {
+    if (IsWindowVisible(window))
+        ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
+int ShownWindowsOfThisThread() {
+    int count = 0;
+    EnumThreadWindows(GetCurrentThreadId(), CountShown, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
 void WindowsThatCannotBeMadeStopTheStart() {
     struct Case {
         const char* What;
@@ -557,9 +582,10 @@ void WindowsThatCannotBeMadeStopTheStart() {
         CHECK_SAYS(watcher.Text() == refused.Said,
                    String(refused.What) + " not made: the error box said \"" + watcher.Text() +
                        "\"");
-        CHECK_SAYS(exitCode == 1 && form == nullptr,
+        const int shown = ShownWindowsOfThisThread();
+        CHECK_SAYS(exitCode == 1 && shown == 0,
                    String(refused.What) + " not made: exit code " + std::to_string(exitCode) +
-                       (form ? ", and a window was left" : ""));
+                       ", " + std::to_string(shown) + " windows left on the screen");
     }
 }
 
@@ -569,7 +595,9 @@ int main() {
     if (!Application->Initialize())
         return 1;
     return Checks().RunAll({
-        {"every text fits its box in the window's font", TextsFitTheirBoxes},
+        {"every label's text fits its box, as the label draws it, at every scale",
+         LabelsFitTheirBoxesAtEveryScale},
+        {"the options' and the button's captions fit their boxes", OptionsAndButtonFitTheirBoxes},
         {"the painted texts stay inside the window", PaintedTextsStayInsideTheWindow},
         {"the locale is the one asked for", LocaleIsTheOneAskedFor},
         {"the result is laid out again for a monitor of another resolution",

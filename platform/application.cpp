@@ -40,8 +40,11 @@ void TApplication::Run() {
     try {
         mainForm_->Show();
     } catch (...) {
-        // A window that could not be shown is no main window to run again.
+        // A window that could not be shown ends the run as closing it does,
+        // its windows freed while the program's own state still stands; the
+        // error box is the caller's.
         mainForm_ = nullptr;
+        DestroyComponents();
         throw;
     }
     driver_->RunLoop(*mainForm_);

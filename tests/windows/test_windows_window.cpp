@@ -5,6 +5,7 @@
 // and a failure in a handler shows the error box while the program goes on.
 
 #include "layer/check.h"
+#include "painted_text.h"
 
 #include "app/run_application.h"
 #include "questionnaire/question_flow.h"
@@ -140,14 +141,8 @@ void CheckWrappedText(const TControl& control, const ControlLayout& layout, cons
 // font: one past its rightmost pixel of ink, counted from the text's left.
 int InkEnd(const TForm& form, const String& text) {
     TBitmap picture;
-    picture.SetSize(form.ClientWidth(), 40);
-    TCanvas& canvas = *picture.Canvas();
-    NativeCanvas(canvas).Font = NativeCanvas(*form.Canvas()).Font;
-    canvas.Brush.Color = clWhite;
-    canvas.Font.Color = clBlack;
-    canvas.TextOut(0, 0, text);
-    const int width = canvas.TextWidth(text);
-    const int height = canvas.TextHeight(text);
+    const auto [width, height] = PaintInWindowFont(form, picture, text);
+    const TCanvas& canvas = *picture.Canvas();
     // Below the text the picture keeps its untouched colour.
     const TColor untouched = canvas.Pixel(0, height + 1);
     int end = 0;

@@ -8,6 +8,7 @@
 // setting, which it names in KVORNEL_EXPECT_SMOOTHING ("off" or "on").
 
 #include "layer/check.h"
+#include "painted_text.h"
 
 #include "ui/main_window.h"
 
@@ -63,16 +64,9 @@ Snapshot Print(HWND control) {
 // The text painted by the program on a white cell, in the window's font.
 Snapshot Paint(const TForm& form, const String& text) {
     TBitmap picture;
-    picture.SetSize(form.ClientWidth(), 40);
-    TCanvas& canvas = *picture.Canvas();
-    NativeCanvas(canvas).Font = NativeCanvas(*form.Canvas()).Font;
-    canvas.Brush.Color = clWhite;
-    canvas.Font.Color = clBlack;
-    canvas.TextOut(0, 0, text);
-    const int width = canvas.TextWidth(text);
-    const int height = canvas.TextHeight(text);
+    const auto [width, height] = PaintInWindowFont(form, picture, text);
     Snapshot shot{Scaled(width), Scaled(height), {}};
-    const HDC dc = NativeCanvas(canvas).Dc;
+    const HDC dc = NativeCanvas(*picture.Canvas()).Dc;
     for (int y = 0; y < shot.Height; ++y)
         for (int x = 0; x < shot.Width; ++x)
             shot.Pixels.push_back(GetPixel(dc, x, y));

@@ -6,6 +6,7 @@
 
 #include "layer/check.h"
 #include "painted_text.h"
+#include "support/whole_test.h"
 
 #include "app/run_application.h"
 #include "questionnaire/question_flow.h"
@@ -264,12 +265,7 @@ void MoveToMonitorOf(HWND window, int dpi, int clientWidth, int clientHeight) {
 
 void ResultFollowsTheMonitorsResolution() {
     TForm1 form(nullptr);
-    Form1 = &form;
-    form.Button1Click(nullptr);
-    for (int questionNo = 1; questionNo <= QuestionCount; ++questionNo) {
-        form.RadioButton3->SetChecked(true);
-        form.Button1Click(nullptr);
-    }
+    AnswerEveryStatement(form, &TForm1::RadioButton3);
     form.Show();
     const HWND window = NativeWindow(form);
     UpdateWindow(window);

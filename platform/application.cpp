@@ -37,7 +37,16 @@ void TApplication::SetTitle(const String& title) {
 void TApplication::Run() {
     if (!mainForm_ || !connected_)
         return;
-    mainForm_->Show();
+    try {
+        mainForm_->Show();
+    } catch (...) {
+        // A window that could not be shown ends the run as closing it does,
+        // its windows freed while the program's own state still stands; the
+        // error box is the caller's.
+        mainForm_ = nullptr;
+        DestroyComponents();
+        throw;
+    }
     driver_->RunLoop(*mainForm_);
     mainForm_ = nullptr;
     DestroyComponents();

@@ -68,11 +68,24 @@ void TForm::SetColor(TColor color) {
 
 void TForm::SetFont(std::span<const char* const> families, int height, const String& sample,
                     int sampleWidth) {
+    font_ = FontRequest{{families.begin(), families.end()}, height, sample, sampleWidth};
+    FitFont();
+}
+
+void TForm::FitFontAgain() {
+    if (font_)
+        FitFont();
+}
+
+void TForm::FitFont() {
+    const FontRequest& font = *font_;
     const char* family = FirstInstalledFamily(
-        families, [this](const char* candidate) { return driver_->HasFontFamily(candidate); });
-    const int fitting = FittingFontHeight(height, sampleWidth, [this, family, &sample](int size) {
-        return driver_->TextWidthInFont(family, size, sample);
-    });
+        std::span<const char* const>(font.Families),
+        [this](const char* candidate) { return driver_->HasFontFamily(candidate); });
+    const int fitting =
+        FittingFontHeight(font.Height, font.SampleWidth, [this, family, &font](int size) {
+            return driver_->TextWidthInFont(family, size, font.Sample);
+        });
     driver_->UseFont(family, fitting);
 }
 

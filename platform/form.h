@@ -48,6 +48,9 @@ public:
     // is at most sampleWidth pixels wide; a wider face is set smaller.
     void SetFont(std::span<const char* const> families, int height, const String& sample,
                  int sampleWidth);
+    // Chooses and fits the font given to SetFont again, for a screen of
+    // another resolution: the face that fits there may be smaller or larger.
+    void FitFontAgain();
 
     // Takes the window icon from the pictures built into the program.
     void SetIcon(const String& resourceName);
@@ -101,6 +104,15 @@ private:
     void AddControl(TControl* control);
     void RemoveControl(TControl* control);
     void UpdateTabOrder();
+    void FitFont();
+
+    // What SetFont was given.
+    struct FontRequest {
+        std::vector<const char*> Families;
+        int Height = 0;
+        String Sample;
+        int SampleWidth = 0;
+    };
 
     std::unique_ptr<TFormDriver> driver_;
     std::unique_ptr<TCanvasDriver> canvasDriver_;
@@ -110,4 +122,5 @@ private:
     String caption_;
     TColor color_ = clBtnFace;
     TPosition position_ = poDesigned;
+    std::optional<FontRequest> font_;
 };

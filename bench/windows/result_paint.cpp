@@ -4,16 +4,16 @@
 // to its result by its own handlers, then painted into a window-sized bitmap
 // as it would be into the window. Medians of five runs of 2,000 paints.
 
-#include "questionnaire/test_content.h"
 #include "ui/main_window.h"
 
 #include "platform/application.h"
 #include "platform/canvas.h"
-#include "platform/radio_button.h"
 #include "platform/win32/canvas_driver.h"
 #include "platform/win32/native.h"
 
 #include "windows/clock.h"
+
+#include "tests/support/whole_test.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -25,12 +25,8 @@ int main() {
     if (!Application->Initialize())
         return 1;
     TForm1 form(nullptr);
-    Form1 = &form;
-    form.Button1Click(nullptr);
-    for (int questionNo = 1; questionNo <= QuestionCount; ++questionNo) {
-        form.RadioButton3->SetChecked(true);
-        form.Button1Click(nullptr);
-    }
+    // Every answer 3: 60 points, the disc in the band's middle.
+    AnswerEveryStatement(form, &TForm1::RadioButton3);
 
     // A 32-bit picture in memory, as the window's own surface is.
     const HDC screen = GetDC(nullptr);

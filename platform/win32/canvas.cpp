@@ -10,9 +10,9 @@
 #include "platform/pixels.h"
 #include "platform/win32/bitmap_driver.h"
 #include "platform/win32/native.h"
-#include "platform/win32/smooth_text.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -151,24 +151,35 @@ void Win32CanvasDriver::Ellipse(const TRect& box, const TPen& pen, TColor brush)
     ::Ellipse(dc, screen.left, screen.top, screen.right, screen.bottom);
 }
 
+// GDI draws the text with the user's smoothing, on its cell filled at once.
 void Win32CanvasDriver::TextOut(int x, int y, const String& text, TColor font, TColor brush) {
     const HDC dc = Context(Dc);
+    const std::wstring wide = Wide(text);
     Selected selected(dc, FontOf(Font), false);
-    DrawSmoothText(dc, Scaled(x), Scaled(y), Wide(text), NativeColor(font), NativeColor(brush));
+    SIZE cell = {};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &cell);
+    const RECT box = {Scaled(x), Scaled(y), Scaled(x) + cell.cx, Scaled(y) + cell.cy};
+    SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    SetTextColor(dc, NativeColor(font));
+    SetBkColor(dc, NativeColor(brush));
+    SetBkMode(dc, OPAQUE);
+    ExtTextOutW(dc, box.left, box.top, ETO_OPAQUE, &box, wide.c_str(),
+                static_cast<UINT>(wide.size()), nullptr);
 }
 
-// Text is measured where it will be drawn, or else on the screen, in the
+// Measured on the surface it is drawn on, or else on the screen, in the
 // canvas's font: the window's, made at the screen's scale.
 TPoint Win32CanvasDriver::TextSize(const String& text) const {
+    const std::wstring wide = Wide(text);
     const HDC dc = Dc ? Dc : GetDC(nullptr);
     SIZE size = {};
     {
         Selected selected(dc, FontOf(Font), false);
-        size = SmoothTextSize(dc, Wide(text));
+        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
     }
     if (!Dc)
         ReleaseDC(nullptr, dc);
-    return {Unscaled(size.cx), Unscaled(size.cy)};
+    return {UnscaledUp(size.cx), UnscaledUp(size.cy)};
 }
 
 void Win32CanvasDriver::DrawPixels(const TRect& destination, const TPixels& pixels,

@@ -7,8 +7,6 @@
 #include "platform/control_driver.h"
 #include "platform/win32/native.h"
 
-class Win32FormDriver;
-
 template <class Interface> class Win32ControlDriver : public Interface, public Win32Window {
 public:
     Win32ControlDriver(TForm& form, TControl& control, const wchar_t* className, DWORD style);
@@ -23,7 +21,4 @@ public:
     void ShowAccessibleName(const String& name) override;
     void ShowAccessibleDescription(const String& description) override;
     void AnnounceDescription(const String& description) override;
-
-private:
-    const Win32FormDriver& form_;
 };

@@ -20,20 +20,20 @@ namespace {
 class ControlGroupDriver : public TControlGroupDriver {
 public:
     void Add(TControlDriver& member) override {
-        const HWND window = WindowOf(member);
-        members_.push_back(window);
+        Win32Window& window = WindowOf(member);
+        members_.push_back(&window);
         if (name_)
-            SetAccessibleText(window, AccessibleText::GroupName, *name_);
+            window.ShowAccessibleText(AccessibleText::GroupName, *name_);
         if (description_)
-            SetAccessibleText(window, AccessibleText::GroupDescription, *description_);
+            window.ShowAccessibleText(AccessibleText::GroupDescription, *description_);
     }
 
     void Remove(TControlDriver& member) override {
-        const HWND window = WindowOf(member);
-        members_.erase(std::remove(members_.begin(), members_.end(), window), members_.end());
-        if (IsWindow(window)) {
-            SetAccessibleText(window, AccessibleText::GroupName, {});
-            SetAccessibleText(window, AccessibleText::GroupDescription, {});
+        Win32Window& window = WindowOf(member);
+        members_.erase(std::remove(members_.begin(), members_.end(), &window), members_.end());
+        if (!window.Made() || IsWindow(window.Handle())) {
+            window.ShowAccessibleText(AccessibleText::GroupName, {});
+            window.ShowAccessibleText(AccessibleText::GroupDescription, {});
         }
     }
 
@@ -50,17 +50,19 @@ public:
     }
 
 private:
-    static HWND WindowOf(TControlDriver& member) {
-        return dynamic_cast<Win32Window&>(member).Handle();
+    static Win32Window& WindowOf(TControlDriver& member) {
+        return dynamic_cast<Win32Window&>(member);
     }
 
     void SetText(AccessibleText which, const String& text) const {
-        for (const HWND member : members_)
-            if (IsWindow(member))
-                SetAccessibleText(member, which, text);
+        for (Win32Window* member : members_)
+            if (!member->Made() || IsWindow(member->Handle()))
+                member->ShowAccessibleText(which, text);
     }
 
-    std::vector<HWND> members_;
+    // The members' windows, made or not yet; each leaves the group before
+    // its window goes.
+    std::vector<Win32Window*> members_;
     std::optional<String> name_;
     std::optional<String> description_;
 };

@@ -181,8 +181,7 @@ void Win32FormDriver::Rescale(int dpi, const RECT& suggested) {
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     if (clientWidth_ > 0)
         SetClientSize(clientWidth_, clientHeight_);
-    if (font_)
-        UseFont(fontFamily_ ? fontFamily_->c_str() : nullptr, fontHeight_);
+    form_.FitFontAgain();
     // Each control is placed again at its box; a label fits its text anew.
     for (std::size_t index = 0; index < boxes.size(); ++index) {
         const TRect& box = boxes[index];
@@ -312,14 +311,14 @@ void Win32FormDriver::UseFont(const char* family, int height) {
     const HFONT font = MakeFont(family, height);
     if (!font)
         throw Exception(LayerText::FontNotMade());
+    // A control not made yet is made with the font.
     for (TControl* control : form_.Controls())
-        SendMessageW(NativeWindow(*control), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        if (const auto& window = dynamic_cast<const Win32Window&>(control->Driver()); window.Made())
+            SendMessageW(window.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     NativeCanvas(*form_.Canvas()).Font = font;
     if (font_)
         DeleteObject(font_);
     font_ = font;
-    fontFamily_ = family ? std::optional<std::string>(family) : std::nullopt;
-    fontHeight_ = height;
 }
 
 void Win32FormDriver::ShowIcon(const String& resourceName) {
@@ -363,6 +362,10 @@ void Win32FormDriver::Show(TPosition position) {
         SetWindowPos(handle_, nullptr, place.X, place.Y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    // The controls' windows not made yet are made now, in the tab order that
+    // the dialog manager follows, so that they need no moving into it.
+    for (const TControl* control : form_.TabOrder())
+        NativeWindow(*control);
     if (tabOrderWaiting_)
         PlaceInTabOrder();
     else
@@ -380,10 +383,8 @@ void Win32FormDriver::FocusWindow() {
     SetFocus(handle_);
 }
 
-void Win32FormDriver::ControlAdded(TControl& control) {
-    if (font_)
-        SendMessageW(NativeWindow(control), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-}
+// A control's window takes the font when it is made.
+void Win32FormDriver::ControlAdded(TControl&) {}
 
 // Each move of a window costs a round of messages: while the window is
 // hidden, only the last order counts.

@@ -31,6 +31,8 @@ public:
 
     HWND Handle() const { return handle_; }
     TForm& Form() const { return form_; }
+    // The font the controls draw with; null until the layer gives one.
+    HFONT Font() const { return font_; }
     // The window's control that has the focus, or will have it back when
     // the window is active again; null when none does.
     HWND FocusedWindow() const;
@@ -65,9 +67,6 @@ private:
     TForm& form_;
     HWND handle_ = nullptr;
     HFONT font_ = nullptr;
-    // The font as the layer gave it, made again at a new resolution.
-    std::optional<std::string> fontFamily_;
-    int fontHeight_ = 0;
     // The window colour's brush; a system colour's brush is the desktop's own.
     HBRUSH background_ = nullptr;
     HBRUSH ownedBackground_ = nullptr;

@@ -3,7 +3,8 @@
 #include "platform/label.h"
 #include "platform/backend.h"
 #include "platform/win32/control_driver.h"
-#include "platform/win32/label_text.h"
+
+#include <string>
 
 namespace {
 
@@ -23,28 +24,35 @@ DWORD LabelStyle(TAlignment alignment, bool wordWrap) {
 class LabelDriver : public Win32ControlDriver<TLabelDriver> {
 public:
     LabelDriver(TLabel& label, TForm& form)
-        : Win32ControlDriver(form, label, L"STATIC", LabelStyle(taLeftJustify, false)) {
-        DrawLabelTextItself(Handle());
-    }
+        : Win32ControlDriver(form, label, L"STATIC", LabelStyle(taLeftJustify, false)) {}
 
     void ShowAlignment(TAlignment alignment, bool wordWrap) override {
-        const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
+        const auto styled = [alignment, wordWrap](DWORD style) {
+            return (style & ~static_cast<DWORD>(SS_TYPEMASK | SS_NOPREFIX)) |
+                   LabelStyle(alignment, wordWrap);
+        };
+        if (!Made()) {
+            ToMake().Style = styled(ToMake().Style);
+            return;
+        }
         SetWindowLongPtrW(Handle(), GWL_STYLE,
-                          (style & ~static_cast<LONG_PTR>(SS_TYPEMASK | SS_NOPREFIX)) |
-                              LabelStyle(alignment, wordWrap));
+                          static_cast<LONG_PTR>(
+                              styled(static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)))));
         InvalidateRect(Handle(), nullptr, TRUE);
     }
 
-    // Measured as the label draws: same font, same line breaking.
+    // Measured by the rules the static control draws by: the font it draws
+    // with (or will be made with), its line breaking and tabs.
     TPoint MeasureText(const String& text, int wrapWidth) override {
-        const HDC dc = GetDC(Handle());
-        const HGDIOBJ previous =
-            SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
-        const SIZE needed =
-            LabelTextSize(dc, LabelLines(dc, Wide(text), wrapWidth > 0 ? Scaled(wrapWidth) : 0));
+        const std::wstring wide = Wide(text);
+        const HDC dc = GetDC(nullptr);
+        const HGDIOBJ previous = SelectObject(dc, Font());
+        RECT box = {0, 0, wrapWidth > 0 ? Scaled(wrapWidth) : 0, 0};
+        DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &box,
+                  DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | (wrapWidth > 0 ? DT_WORDBREAK : 0));
         SelectObject(dc, previous);
-        ReleaseDC(Handle(), dc);
-        return {UnscaledUp(needed.cx), UnscaledUp(needed.cy)};
+        ReleaseDC(nullptr, dc);
+        return {UnscaledUp(box.right - box.left), UnscaledUp(box.bottom - box.top)};
     }
 };
 

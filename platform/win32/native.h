@@ -12,14 +12,23 @@
 #undef TextOut
 
 #include <string>
+#include <utility>
+#include <vector>
 
 class TCanvas;
 class TControl;
 class TForm;
 class Win32CanvasDriver;
 
+enum class AccessibleText;
+class Win32FormDriver;
+
 // A control's child window. The window's user data points back here, so
 // that the form hands the control its notifications.
+//
+// The window is made the first time it is needed, at the latest when its
+// form is shown, with the text, place, state and style the control has been
+// given by then: one CreateWindowEx instead of a round of messages for each.
 class Win32Window {
 public:
     Win32Window(TForm& form, TControl& control, const wchar_t* className, DWORD style);
@@ -27,18 +36,43 @@ public:
     Win32Window(const Win32Window&) = delete;
     Win32Window& operator=(const Win32Window&) = delete;
 
-    HWND Handle() const { return handle_; }
+    // Makes the window if it is not made yet.
+    HWND Handle() const;
+    bool Made() const { return handle_ != nullptr; }
     // Only read once the control has been made.
     const TControl& Control() const { return control_; }
     // Called with the notification code of each WM_COMMAND the control sends.
     virtual void Command(int) {}
+    // The text a screen reader gets, kept until the window is made.
+    void ShowAccessibleText(AccessibleText which, const String& text);
+    // The font the window draws with, or will be made with.
+    HFONT Font() const;
 
     // The control's driver of the child window, or null for another window.
     static Win32Window* Of(HWND window);
 
+protected:
+    // What the window is made with; changed only while it is not made.
+    struct Making {
+        std::wstring Text;
+        TRect Box;
+        DWORD Style = 0;
+    };
+    Making& ToMake() { return making_; }
+    const Making& ToMake() const { return making_; }
+    const Win32FormDriver& FormDriver() const { return form_; }
+    // What a window of the kind is told once it is made.
+    virtual void FinishMaking() {}
+
 private:
     TControl& control_;
-    HWND const handle_;
+    const Win32FormDriver& form_;
+    const wchar_t* const className_;
+    Making making_;
+    std::vector<std::pair<AccessibleText, String>> accessibleTexts_;
+    // Made on demand, from const readers too, as the handle is the window's
+    // own and not a state of the control.
+    mutable HWND handle_ = nullptr;
 };
 
 // The custom message that shows a failure of the paint handler afterwards.

@@ -21,21 +21,43 @@ public:
 
     void ShowProgress(int minimum, int maximum, int position,
                       TProgressBarOrientation orientation) override {
-        const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
-        const LONG_PTR wanted =
-            orientation == pbVertical ? style | PBS_VERTICAL : style & ~PBS_VERTICAL;
-        if (wanted != style) {
-            SetWindowLongPtrW(Handle(), GWL_STYLE, wanted);
-            InvalidateRect(Handle(), nullptr, TRUE);
+        progress_ = {minimum, maximum, position};
+        const DWORD vertical = orientation == pbVertical ? PBS_VERTICAL : 0;
+        if (!Made()) {
+            ToMake().Style = (ToMake().Style & ~static_cast<DWORD>(PBS_VERTICAL)) | vertical;
+        } else {
+            const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
+            const LONG_PTR wanted = (style & ~static_cast<LONG_PTR>(PBS_VERTICAL)) | vertical;
+            if (wanted != style) {
+                SetWindowLongPtrW(Handle(), GWL_STYLE, wanted);
+                InvalidateRect(Handle(), nullptr, TRUE);
+            }
+            ShowRangeAndPosition();
         }
-        SendMessageW(Handle(), PBM_SETRANGE32, static_cast<WPARAM>(minimum), maximum);
-        SendMessageW(Handle(), PBM_SETPOS, static_cast<WPARAM>(position), 0);
         // A screen reader reads a progress bar's value as a percentage of its
         // range, as Windows' own progress bars give it.
         const int span = maximum - minimum;
         const int percent = span > 0 ? (position - minimum) * 100 / span : 0;
-        SetAccessibleText(Handle(), AccessibleText::Value, std::to_string(percent) + "%");
+        ShowAccessibleText(AccessibleText::Value, std::to_string(percent) + "%");
     }
+
+private:
+    struct Progress {
+        int Minimum = 0;
+        int Maximum = 100;
+        int Position = 0;
+    };
+
+    // The range and position are messages to the made bar.
+    void FinishMaking() override { ShowRangeAndPosition(); }
+
+    void ShowRangeAndPosition() const {
+        SendMessageW(Handle(), PBM_SETRANGE32, static_cast<WPARAM>(progress_.Minimum),
+                     progress_.Maximum);
+        SendMessageW(Handle(), PBM_SETPOS, static_cast<WPARAM>(progress_.Position), 0);
+    }
+
+    Progress progress_;
 };
 
 } // namespace

@@ -19,6 +19,10 @@ public:
     }
 
     void ShowChecked(bool checked) override {
+        if (!Made()) {
+            checked_ = checked;
+            return;
+        }
         SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
         // The checked option is its group's Tab stop; a hidden window's
         // stops are marked as it shows.
@@ -27,7 +31,14 @@ public:
     }
 
 private:
+    // An option is made unchecked.
+    void FinishMaking() override {
+        if (checked_)
+            SendMessageW(Handle(), BM_SETCHECK, BST_CHECKED, 0);
+    }
+
     TRadioButton& option_;
+    bool checked_ = false;
 };
 
 } // namespace

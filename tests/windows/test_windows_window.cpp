@@ -5,8 +5,11 @@
 // and a failure in a handler shows the error box while the program goes on.
 
 #include "layer/check.h"
+#include "painted_text.h"
+#include "support/whole_test.h"
 
 #include "app/run_application.h"
+#include "questionnaire/question_flow.h"
 #include "questionnaire/test_content.h"
 #include "result/gauge.h"
 #include "ui/main_window.h"
@@ -18,12 +21,15 @@
 #include "platform/canvas.h"
 #include "platform/exception.h"
 #include "platform/label.h"
+#include "platform/layer_texts.h"
 #include "platform/radio_button.h"
 #include "platform/win32/canvas_driver.h"
 #include "platform/win32/native.h"
 
 // The layer's name, not the API's narrow or wide variant.
 #undef TextOut
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <atomic>
@@ -49,26 +55,95 @@ SIZE Needed(HWND control, const String& text, int width, UINT format) {
     return {Unscaled(box.right), Unscaled(box.bottom)};
 }
 
-void CheckWrappedText(const TControl& control, const ControlLayout& layout, const char* name,
+// One past the rightmost and lowest pixels of ink in a picture.
+SIZE InkExtent(const DWORD* bits, int width, int height, DWORD background) {
+    SIZE ink = {0, 0};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (bits[y * width + x] != background) {
+                ink.cx = std::max<LONG>(ink.cx, x + 1);
+                ink.cy = std::max<LONG>(ink.cy, y + 1);
+            }
+    return ink;
+}
+
+// The ink of the text as the label draws it, in a box of its width and three
+// times its height, so that a line that would not fit is drawn too.
+SIZE ShownInk(HWND label, const String& text, int width, int height) {
+    RECT given;
+    GetWindowRect(label, &given);
+    SetWindowTextW(label, Wide(text).c_str());
+    SetWindowPos(label, nullptr, 0, 0, width, 3 * height, SWP_NOMOVE | SWP_NOZORDER);
+    DWORD* bits = nullptr;
+    const HBITMAP picture = CreatePixels(width, 3 * height, bits);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, picture);
+    SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    GdiFlush();
+    const SIZE ink = InkExtent(bits, width, 3 * height, bits[0]);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    DeleteObject(picture);
+    SetWindowPos(label, nullptr, 0, 0, given.right - given.left, given.bottom - given.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    return ink;
+}
+
+// Where the ink would end without the box's clipping: the label's own
+// drawing call, DrawTextW with the formats of its style, let run past the
+// box's right edge.
+LONG UnclippedInkRight(HWND label, const String& text, int width, int height) {
+    const LONG_PTR style = GetWindowLongPtrW(label, GWL_STYLE);
+    const LONG_PTR type = style & SS_TYPEMASK;
+    const UINT format = (type == SS_RIGHT    ? DT_RIGHT | DT_WORDBREAK
+                         : type == SS_CENTER ? DT_CENTER | DT_WORDBREAK
+                         : type == SS_LEFT   ? DT_LEFT | DT_WORDBREAK
+                                             : DT_LEFT | DT_SINGLELINE) |
+                        DT_EXPANDTABS | DT_NOCLIP | (style & SS_NOPREFIX ? DT_NOPREFIX : 0);
+    constexpr int Margin = 16;
+    DWORD* bits = nullptr;
+    const HBITMAP picture = CreatePixels(width + Margin, 3 * height, bits);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previousPicture = SelectObject(dc, picture);
+    const HGDIOBJ previousFont =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    RECT whole = {0, 0, width + Margin, 3 * height};
+    FillRect(dc, &whole, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    const std::wstring wide = Wide(text);
+    RECT box = {0, 0, width, 3 * height};
+    DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &box, format);
+    GdiFlush();
+    const LONG right = InkExtent(bits, width + Margin, 3 * height, bits[0]).cx;
+    SelectObject(dc, previousFont);
+    SelectObject(dc, previousPicture);
+    DeleteDC(dc);
+    DeleteObject(picture);
+    return right;
+}
+
+// Every line of the text is drawn inside the label's box, and no letter
+// would reach past its right edge.
+void CheckWrappedText(const TControl& control, const ControlLayout& layout, const String& name,
                       const String& text) {
-    const SIZE needed = Needed(NativeWindow(control), text, Scaled(layout.Width), DT_WORDBREAK);
-    CHECK_SAYS(needed.cx <= layout.Width && needed.cy <= layout.Height,
-               String(name) + " needs " + std::to_string(needed.cx) + "x" +
-                   std::to_string(needed.cy) + " for \"" + text + "\"");
+    const HWND label = NativeWindow(control);
+    const int width = Scaled(layout.Width);
+    const int height = Scaled(layout.Height);
+    const SIZE ink = ShownInk(label, text, width, height);
+    const LONG unclipped = UnclippedInkRight(label, text, width, height);
+    CHECK_SAYS(ink.cx > 0 && ink.cy <= height && unclipped <= width,
+               name + " inks " + std::to_string(unclipped) + "x" + std::to_string(ink.cy) +
+                   " screen pixels of " + std::to_string(width) + "x" + std::to_string(height) +
+                   " for \"" + text + "\"");
 }
 
 // Where the text's last letter ends when the layer draws it in the window's
 // font: one past its rightmost pixel of ink, counted from the text's left.
 int InkEnd(const TForm& form, const String& text) {
     TBitmap picture;
-    picture.SetSize(form.ClientWidth(), 40);
-    TCanvas& canvas = *picture.Canvas();
-    NativeCanvas(canvas).Font = NativeCanvas(*form.Canvas()).Font;
-    canvas.Brush.Color = clWhite;
-    canvas.Font.Color = clBlack;
-    canvas.TextOut(0, 0, text);
-    const int width = canvas.TextWidth(text);
-    const int height = canvas.TextHeight(text);
+    const auto [width, height] = PaintInWindowFont(form, picture, text);
+    const TCanvas& canvas = *picture.Canvas();
     // Below the text the picture keeps its untouched colour.
     const TColor untouched = canvas.Pixel(0, height + 1);
     int end = 0;
@@ -79,18 +154,40 @@ int InkEnd(const TForm& form, const String& text) {
     return end;
 }
 
-void TextsFitTheirBoxes() {
-    TForm1 form(nullptr);
-    CheckWrappedText(*form.Label1, MainWindowControlLayout.Label1, "Label1",
-                     form.Label1->Caption());
-    CheckWrappedText(*form.Label2, MainWindowControlLayout.Label2, "Label2",
-                     form.Label2->Caption());
-    for (int questionNo = 1; questionNo <= QuestionCount; ++questionNo) {
-        CheckWrappedText(*form.Label1, MainWindowControlLayout.Label1, "Label1",
-                         String(8, ' ') + LoadStatement(questionNo));
-        CheckWrappedText(*form.Label2, MainWindowControlLayout.Label2, "Label2",
-                         "Осталось вопросов:" + std::to_string(QuestionCount - questionNo));
+void MoveToMonitorOf(HWND window, int dpi, int clientWidth, int clientHeight);
+
+// The labels' texts, each statement and count as the test shows them and
+// aligned as shown, at the display scales Windows offers most.
+void LabelsFitTheirBoxesAtEveryScale() {
+    const int startDpi = ScreenDpi();
+    for (const int dpi : {96, 120, 144, 192}) {
+        TForm1 form(nullptr);
+        MoveToMonitorOf(NativeWindow(form), dpi, form.ClientWidth(), form.ClientHeight());
+        const String at = std::to_string(dpi) + " dpi: ";
+        const auto check = [&form, &at] {
+            CheckWrappedText(*form.Label1, MainWindowControlLayout.Label1, at + "Label1",
+                             form.Label1->Caption());
+            CheckWrappedText(*form.Label2, MainWindowControlLayout.Label2, at + "Label2",
+                             form.Label2->Caption());
+        };
+        check();
+        QuestionNo = 0;
+        Score = 0;
+        form.Button1Click(nullptr);
+        for (int questionNo = 1; questionNo <= QuestionCount; ++questionNo) {
+            check();
+            form.RadioButton3->SetChecked(true);
+            if (questionNo < QuestionCount)
+                form.Button1Click(nullptr);
+        }
+        QuestionNo = 0;
+        Score = 0;
+        MoveToMonitorOf(NativeWindow(form), startDpi, form.ClientWidth(), form.ClientHeight());
     }
+}
+
+void OptionsAndButtonFitTheirBoxes() {
+    TForm1 form(nullptr);
     // An option's caption stands to the right of its circle.
     const int circle = Unscaled(GetSystemMetrics(SM_CXMENUCHECK)) + 4;
     const MainWindowControls& controls = MainWindowControlLayout;
@@ -120,7 +217,8 @@ void PaintedTextsStayInsideTheWindow() {
         {220, "Ваш результат"}, {198, "на шкале,"}, {158, "чем выше, тем вы увереннее."}};
     for (const auto& [x, text] : captions)
         CHECK_SAYS(x + InkEnd(form, text) <= form.ClientWidth(),
-                   String(text) + " ends at " + std::to_string(x + InkEnd(form, text)));
+                   String(text) + " ends at " + std::to_string(x + InkEnd(form, text)) +
+                       ", measured " + std::to_string(canvas.TextWidth(text)) + " wide");
     const int uprightFigureLeft = form.ClientWidth() - 35;
     for (const char* row :
          {" 97-120: слишком самоуверен ", " 73-96: уверен в себе",
@@ -167,12 +265,7 @@ void MoveToMonitorOf(HWND window, int dpi, int clientWidth, int clientHeight) {
 
 void ResultFollowsTheMonitorsResolution() {
     TForm1 form(nullptr);
-    Form1 = &form;
-    form.Button1Click(nullptr);
-    for (int questionNo = 1; questionNo <= QuestionCount; ++questionNo) {
-        form.RadioButton3->SetChecked(true);
-        form.Button1Click(nullptr);
-    }
+    AnswerEveryStatement(form, &TForm1::RadioButton3);
     form.Show();
     const HWND window = NativeWindow(form);
     UpdateWindow(window);
@@ -377,13 +470,125 @@ void StartUpFailureShowsTheBoxAndEndsWithCodeOne() {
     CheckStartUpFailure<std::runtime_error>("another failure");
 }
 
+// Refuses, on this thread, the creation of the first window the test picks,
+// as Windows documents for a CBT hook that answers HCBT_CREATEWND with a
+// non-zero value: CreateWindowEx then fails. Windows created after it, the
+// error box's among them, are made as usual.
+class CreationRefused {
+public:
+    using Picks = bool (*)(const wchar_t* className, const CREATESTRUCTW& creation);
+
+    explicit CreationRefused(Picks picks)
+        : hook_(SetWindowsHookExW(WH_CBT, Hook, nullptr, GetCurrentThreadId())) {
+        picks_ = picks;
+        refused_ = false;
+    }
+    ~CreationRefused() {
+        UnhookWindowsHookEx(hook_);
+        picks_ = nullptr;
+    }
+    CreationRefused(const CreationRefused&) = delete;
+    CreationRefused& operator=(const CreationRefused&) = delete;
+
+    bool Hooked() const { return hook_ != nullptr; }
+    static bool Refused() { return refused_; }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HCBT_CREATEWND && picks_ && !refused_) {
+            wchar_t className[64] = {};
+            GetClassNameW(reinterpret_cast<HWND>(wParam), className, 64);
+            if (picks_(className, *reinterpret_cast<const CBT_CREATEWNDW*>(lParam)->lpcs)) {
+                refused_ = true;
+                return 1;
+            }
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline Picks picks_ = nullptr;
+    static inline bool refused_ = false;
+    HHOOK hook_;
+};
+
+bool IsChildOfClass(const wchar_t* className, const CREATESTRUCTW& creation,
+                    const wchar_t* wanted) {
+    return (creation.style & WS_CHILD) && lstrcmpiW(className, wanted) == 0;
+}
+
+BOOL CALLBACK CountShown(HWND window, LPARAM count) {
+    if (IsWindowVisible(window))
+        ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
+int ShownWindowsOfThisThread() {
+    int count = 0;
+    EnumThreadWindows(GetCurrentThreadId(), CountShown, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+void WindowsThatCannotBeMadeStopTheStart() {
+    struct Case {
+        const char* What;
+        CreationRefused::Picks Picks;
+        String Said;
+    };
+    const Case cases[] = {
+        {"the window",
+         [](const wchar_t* className, const CREATESTRUCTW& creation) {
+             // The window has a title bar; the error box is a dialog of its own.
+             return (creation.style & WS_CAPTION) == WS_CAPTION && !(creation.style & WS_CHILD) &&
+                    lstrcmpW(className, L"#32770") != 0;
+         },
+         LayerText::WindowNotCreated()},
+        {"a label",
+         [](const wchar_t* className, const CREATESTRUCTW& creation) {
+             return IsChildOfClass(className, creation, L"Static");
+         },
+         LayerText::ControlNotCreated()},
+        {"an option or the button",
+         [](const wchar_t* className, const CREATESTRUCTW& creation) {
+             return IsChildOfClass(className, creation, L"Button");
+         },
+         LayerText::ControlNotCreated()},
+        {"the progress bar",
+         [](const wchar_t* className, const CREATESTRUCTW& creation) {
+             return IsChildOfClass(className, creation, PROGRESS_CLASSW);
+         },
+         LayerText::ControlNotCreated()},
+    };
+    for (const Case& refused : cases) {
+        TForm1* form = nullptr;
+        ErrorBoxWatcher watcher;
+        int exitCode = 0;
+        {
+            CreationRefused creation(refused.Picks);
+            if (!CHECK_SAYS(creation.Hooked(), String(refused.What) + ": no hook to refuse it"))
+                continue;
+            exitCode = RunApplication("Кворнел", form);
+            CHECK_SAYS(CreationRefused::Refused(),
+                       String(refused.What) + ": its creation was never asked for");
+        }
+        CHECK_SAYS(watcher.Text() == refused.Said,
+                   String(refused.What) + " not made: the error box said \"" + watcher.Text() +
+                       "\"");
+        const int shown = ShownWindowsOfThisThread();
+        CHECK_SAYS(exitCode == 1 && shown == 0,
+                   String(refused.What) + " not made: exit code " + std::to_string(exitCode) +
+                       ", " + std::to_string(shown) + " windows left on the screen");
+    }
+}
+
 } // namespace
 
 int main() {
     if (!Application->Initialize())
         return 1;
     return Checks().RunAll({
-        {"every text fits its box in the window's font", TextsFitTheirBoxes},
+        {"every label's text fits its box, as the label draws it, at every scale",
+         LabelsFitTheirBoxesAtEveryScale},
+        {"the options' and the button's captions fit their boxes", OptionsAndButtonFitTheirBoxes},
         {"the painted texts stay inside the window", PaintedTextsStayInsideTheWindow},
         {"the locale is the one asked for", LocaleIsTheOneAskedFor},
         {"the result is laid out again for a monitor of another resolution",
@@ -395,5 +600,7 @@ int main() {
          RepeatedPaintFailuresShowOneBoxAtATime},
         {"a failure at start-up shows the error box and ends with code 1",
          StartUpFailureShowsTheBoxAndEndsWithCodeOne},
+        {"a window or control that Windows does not make stops the start, saying so",
+         WindowsThatCannotBeMadeStopTheStart},
     });
 }

@@ -89,16 +89,20 @@ last_ink() {
 }
 
 # A text's ink must end before its box's last column: ink in that column is
-# a letter cut by the box or touching it.
+# a letter cut by the box or touching it. A right-justified label ("flush")
+# ends its text at its right edge, as Windows draws it: there the ink may
+# reach the last column, and test_wine_window checks, letter by letter at
+# each of these scales, that none is cut.
 check_ink() {
-    local table=$1 what=$2 left=$3 top=$4 right=$5 bottom=$6 reach=$7 ink
+    local table=$1 what=$2 left=$3 top=$4 right=$5 bottom=$6 reach=$7 ink free=1
+    [[ ${8:-} == flush ]] && free=0
     ink=$(last_ink "$table" "$(scaled "$top")" "$(scaled "$bottom")" "$(scaled "$left")" \
         "$(scaled "$reach")")
     if [[ ! "$ink" =~ ^-?[0-9]+$ ]]; then
         fail "$dpi dpi: $what could not be read from the screenshot"
     elif ((ink < 0)); then
         fail "$dpi dpi: no text found in $what"
-    elif ((ink < $(scaled "$right") - 1)); then
+    elif ((ink < $(scaled "$right") - free)); then
         pass "$dpi dpi: $what ends at column $ink, inside its box (right edge $(scaled "$right"))"
     else
         fail "$dpi dpi: $what ends at column $ink, its box at $(scaled "$right")"
@@ -241,7 +245,8 @@ run_at() {
             shot="$scratch/statement-$((n + 1))-$dpi.png"
             settled_shot "$shot"
             check_ink "$shot.txt" "statement $((n + 1))" 8 8 285 73 296
-            check_ink "$shot.txt" "the counter at statement $((n + 1))" 8 200 280 "$client_height" 296
+            check_ink "$shot.txt" "the counter at statement $((n + 1))" 8 200 280 "$client_height" 296 \
+                flush
             ;;
         esac
         [[ ${key:n:1} == + ]] && answer=5 || answer=1

@@ -66,6 +66,12 @@ add_test(NAME test_wine_installer
             ${KVORNEL_WINDOWS_BUILD_DIR}/i686)
 set_tests_properties(test_wine_installer PROPERTIES TIMEOUT 600 RESOURCE_LOCK wine_prefix)
 
+# The texts under font smoothing off, greyscale and ClearType, on a prefix of
+# its own whose setting the test changes between runs.
+add_test(NAME test_wine_text_look COMMAND ${KVORNEL_WINE_SCRIPTS}/text_look.sh
+    ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix-text ${KVORNEL_WINDOWS_64}/tests/windows/text_look.exe)
+set_tests_properties(test_wine_text_look PROPERTIES TIMEOUT 600 RESOURCE_LOCK wine_prefix)
+
 # The program at 100, 125, 150 and 200 % display scale, on a prefix of its own
 # whose resolution the test changes between runs.
 add_test(NAME test_wine_display_scales COMMAND ${KVORNEL_WINE_SCRIPTS}/display_scales.sh

@@ -128,19 +128,11 @@ for n in $(seq 30); do
         ;;
     esac
     press_and_expect "statement $n: Tab" Tab "Дальше push button" --not "$statement" || break
-    if [[ "${key:n-1:1}" == + ]]; then
-        score=$((score + answer))
-    else
-        score=$((score - answer))
-    fi
+    score=$(score_after "$score" "$key" "$n" "$answer")
 done
 
 if ((n == 30 && failures == 0)); then
-    if ((score <= 24)); then band="0-24: очень неуверен в себе"
-    elif ((score <= 48)); then band="25-48: скорее не уверен, чем уверен"
-    elif ((score <= 72)); then band="49-72: среднее значение уверенности"
-    elif ((score <= 96)); then band="73-96: уверен в себе"
-    else band="97-120: слишком самоуверен"; fi
+    band=$(range_in_words "$score")
     press_and_expect "the result" Return "Кворнел frame" "Ваш результат: $score из 120. $band"
 fi
 

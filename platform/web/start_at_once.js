@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The WebAssembly is inside the page. Compiled at once on the page's thread,
-// it is ready as the page's script ends, instead of after a fetch of the
-// page's own data and a compile elsewhere; it is small enough to take a few
-// milliseconds. A browser that will not compile it at once gets it the
-// usual way.
+// The WebAssembly is inside the page, gzip-compressed (compress_module.py):
+// the browser reads every byte of the page before its first frame. The
+// browser's own DecompressionStream inflates it where there is one, and
+// inflate.js elsewhere. Once inflated it is compiled at once on the page's
+// thread, small enough to take a few milliseconds; a browser that will not
+// compile it at once gets it the usual way.
 // The browser's own base64 decoder, where it has one, takes a millisecond
 // where the script's loop takes ten.
 function kvEmbeddedWasm() {
@@ -14,20 +15,26 @@ function kvEmbeddedWasm() {
   return tryParseAsDataURI(wasmBinaryFile);
 }
 
+// Bytes that will not inflate are a module damaged on its way, which is
+// what the page tells the visitor a module that will not compile is.
+function kvInflated(gzip) {
+  var inflated = typeof DecompressionStream === 'function'
+    ? new Response(new Blob([gzip]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer()
+    : Promise.resolve().then(function () { return kvInflate(gzip); });
+  return inflated.then(function (bytes) { return new Uint8Array(bytes); }, function (failure) {
+    throw new WebAssembly.CompileError(String(failure && failure.message || failure));
+  });
+}
+
 Module['instantiateWasm'] = function (imports, receiveInstance) {
-  var bytes = kvEmbeddedWasm();
-  if (bytes) {
+  var gzip = kvEmbeddedWasm();
+  (gzip ? kvInflated(gzip) : getBinaryPromise()).then(function (bytes) {
     var instance = null;
     try {
       instance = new WebAssembly.Instance(new WebAssembly.Module(bytes), imports);
     } catch (refused) {}
-    if (instance) {
-      receiveInstance(instance);
-      return instance.exports;
-    }
-  }
-  (bytes ? Promise.resolve(bytes) : getBinaryPromise()).then(function (binary) {
-    return WebAssembly.instantiate(binary, imports);
+    if (instance) return {instance: instance};
+    return WebAssembly.instantiate(bytes, imports);
   }).then(function (result) {
     receiveInstance(result.instance);
   }, function (failure) {

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web page as people use it, in headless Chromium: the whole test by
 // clicks on the options' texts, by keyboard alone, by touch on a phone's
-// screen; what a screen reader is given; the result sharp at twice the
-// resolution; and an error box that the test goes on after. Each run ends
+// screen, in a browser that leaves the module's inflating to the page; what
+// a screen reader is given; the result sharp at twice the resolution; and an
+// error box that the test goes on after. Each run ends
 // with the score read from the canvas, where the disc stands, and from the
 // accessibility tree, in words. The runs by clicks and by keyboard also run
 // in Firefox (KVORNEL_WEB_BROWSER=firefox, browser.cjs).
@@ -134,6 +135,14 @@ const Runs = {
                   !/user-scalable\s*=\s*(no|0)|maximum-scale\s*=\s*1(\.0*)?\b/.test(head.viewport),
                   `the page fits a phone's width and keeps pinch zoom: "${head.viewport}"`);
     await byPointer(page, '254312543125431254312543125431', true);
+  },
+
+  // A browser without DecompressionStream (Safari before 16.4) inflates
+  // the page's module with the page's own script, and runs the same test.
+  async own_inflate(page) {
+    const lacking = await page.evaluate(() => typeof DecompressionStream === 'undefined');
+    verdict.check(lacking, 'the page runs with no DecompressionStream');
+    await byPointer(page, '415324153241532415324153241532', false);
   },
 
   // The same page from a web server, as from the disk.
@@ -475,6 +484,7 @@ function serve(folder) {
     });
     await page.emulate({viewport: views[run] || DesktopView,
                         userAgent: await browser.userAgent()});
+    if (run === 'own_inflate') await page.evaluateOnNewDocument(() => { delete window.DecompressionStream; });
     await page.goto(address);
     await page.waitForSelector('.kv-form.kv-shown', {timeout: WaitMilliseconds});
     if (!Runs[run]) throw new Error(`no run "${run}"`);

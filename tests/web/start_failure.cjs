@@ -42,6 +42,8 @@ const Cases = [
   {name: 'the engine started without a compiler (--jitless)', cause: 'noWebAssembly', word: 'WebAssembly',
    args: ['--js-flags=--jitless']},
   {name: 'a damaged module', cause: 'damagedModule', word: 'повреждена', damaged: true},
+  {name: 'a damaged module in a browser that leaves its inflating to the page', cause: 'damagedModule',
+   word: 'повреждена', damaged: true, before: () => { delete window.DecompressionStream; }},
   {name: 'a canvas with no 2-D context', cause: 'noCanvas', word: 'canvas',
    before: () => {
      const original = HTMLCanvasElement.prototype.getContext;

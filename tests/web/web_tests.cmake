@@ -19,8 +19,8 @@ foreach(suite layer_rules layer_keys)
 endforeach()
 # The program's page: by clicks, keyboard and touch, what a screen reader is
 # given, the result at twice the resolution, from the start or after a zoom,
-# and the page from a web server.
-foreach(run clicks keyboard touch accessibility sharp zoomed served)
+# the page from a web server, and in a browser that has no DecompressionStream.
+foreach(run clicks keyboard touch accessibility sharp zoomed served own_inflate)
     add_test(NAME test_web_${run} COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.cjs ${run}
         ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
     list(APPEND KVORNEL_WEB_TEST_NAMES test_web_${run})
@@ -51,6 +51,10 @@ add_test(NAME test_web_offline COMMAND node ${KVORNEL_WEB_SCRIPTS}/offline.cjs
     ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/mainicon.pbm
     ${PROJECT_SOURCE_DIR}/resources/strings.txt)
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_offline)
+# The page's own inflater, for a browser that cannot inflate the module.
+add_test(NAME test_web_inflate COMMAND node ${KVORNEL_WEB_SCRIPTS}/inflate.cjs
+    ${PROJECT_SOURCE_DIR}/platform/web/inflate.js)
+list(APPEND KVORNEL_WEB_TEST_NAMES test_web_inflate)
 set_tests_properties(${KVORNEL_WEB_TEST_NAMES} PROPERTIES
     FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
     ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR};KVORNEL_PRINT_LAYOUT=$<TARGET_FILE:kvornel_print_layout>")

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web page against its floor, the same first screen in plain HTML with no
-// program (floor_page.mjs), and a one-statement jsPsych page, side by side
-// in one headless Chromium, all from file://: the start-up to the first
+// program (floor_page.mjs), that floor made as big as the page by an inert
+// comment, and a one-statement jsPsych page, side by side in one headless
+// Chromium, all from file://: the start-up to the first
 // frame with the page's first text, the bytes of all the page's files
 // gzipped, and the result paint per call.
 //
@@ -14,7 +15,7 @@ import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-import { WriteFloorPage } from './floor_page.mjs';
+import { WriteFloorPage, WriteSizedFloorPage } from './floor_page.mjs';
 import { FirstStatement, WritePeerPage } from './peer_page.mjs';
 
 const [ourPage, stringsTxt, tools, peerFolder, loadsArgument] = process.argv.slice(2);
@@ -174,11 +175,15 @@ const browser = await puppeteer.launch({
     args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-background-networking'],
 });
 let floor = null;
+let sizedFloor = null;
 try {
-    if (ours)
+    if (ours) {
         floor = { page: await WriteFloorPage(browser, ourPage, join(peerFolder, '..', 'floor'), OurFirstText, WaitMs),
                   text: OurFirstText };
-    const pages = ours ? [ours, floor, peer] : [peer];
+        sizedFloor = { page: WriteSizedFloorPage(floor.page, ourPage, join(peerFolder, '..', 'floor-as-big')),
+                       text: OurFirstText };
+    }
+    const pages = ours ? [ours, floor, sizedFloor, peer] : [peer];
     for (const side of pages) {
         side.frames = [];
         side.contentfulPaints = [];
@@ -219,6 +224,12 @@ rows.push(['  fastest–slowest (ms)', span(ours), span(floor), span(peer), '', 
 rows.push(['  first contentful paint, median (ms)', ours ? milliseconds(Median(ours.contentfulPaints)) : '—',
            floor ? milliseconds(Median(floor.contentfulPaints)) : '—',
            milliseconds(Median(peer.contentfulPaints)), '', '', '']);
+if (ours) {
+    const sizedFrame = Median(sizedFloor.frames);
+    rows.push(['The floor as big as the page, median (ms)', '', milliseconds(sizedFrame), '',
+               ratio(ourFrame, sizedFrame), '', '']);
+    rows.push(['  fastest–slowest (ms)', '', span(sizedFloor), '', '', '', '']);
+}
 rows.push(['All files the page loads, gzip -9 (KB)', ours ? kilobytes(ours.bytes) : '—',
            floor ? kilobytes(floor.bytes) : '—', kilobytes(peer.bytes), ratio(ours && ours.bytes, floor && floor.bytes),
            ratio(ours && ours.bytes, peer.bytes), 'at most 100 KB']);

@@ -7,7 +7,7 @@
 // left out. What the browser needs to show that much is as fast as the
 // intro's text can appear.
 
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -55,4 +55,19 @@ ${parts.body}
     const floor = join(folder, 'index.html');
     writeFileSync(floor, html);
     return floor;
+}
+
+// The floor made as big as the page, byte for byte, by a comment at the end
+// of its body that the browser reads and shows nothing of: what the page's
+// bytes alone cost its first frame, whatever they hold. Returns its path.
+export function WriteSizedFloorPage(floorPage, ourPage, folder) {
+    const floor = readFileSync(floorPage, 'utf8');
+    const missing = statSync(ourPage).size - Buffer.byteLength(floor);
+    const end = floor.lastIndexOf('</body>');
+    const line = 'x'.repeat(99) + '\n';
+    const filler = missing > 7 ? '<!--' + line.repeat(Math.ceil((missing - 7) / line.length)).slice(0, missing - 7) + '-->' : '';
+    mkdirSync(folder, { recursive: true });
+    const sized = join(folder, 'index.html');
+    writeFileSync(sized, floor.slice(0, end) + filler + floor.slice(end));
+    return sized;
 }

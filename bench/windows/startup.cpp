@@ -48,7 +48,7 @@ bool Run(const std::wstring& program, Start& start) {
 
 constexpr int DefaultRuns = 21;
 constexpr int WarmUpRuns = 2;
-constexpr double Goal = 1.10;
+constexpr double Goal = 1.05;
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());

@@ -122,8 +122,13 @@ public:
     }
 
     void ShowErrorBox(const String& title, const String& message) override {
+        // The main window owns the box if it has been made; a box is no
+        // reason to make it.
         const TForm* main = Application->MainForm();
-        const HWND owner = main ? NativeWindow(*main) : GetActiveWindow();
+        const auto* mainWindow =
+            main ? &static_cast<const Win32FormDriver&>(main->Driver()) : nullptr;
+        const HWND owner =
+            mainWindow && mainWindow->Made() ? mainWindow->Handle() : GetActiveWindow();
         MessageBoxW(owner && IsWindow(owner) ? owner : nullptr, Wide(message).c_str(),
                     Wide(title).c_str(), MB_OK | MB_ICONERROR);
     }

@@ -19,6 +19,8 @@ public:
             button_.Click();
     }
 
+    KeyboardRole RoleToMake() const override { return {.Stop = button_.TabOrder() >= 0}; }
+
 private:
     TButton& button_;
 };

@@ -3,14 +3,13 @@
 #include "platform/win32/control_driver.h"
 
 #include "platform/exception.h"
-#include "platform/layer_texts.h"
 #include "platform/form.h"
+#include "platform/layer_texts.h"
 #include "platform/win32/accessibility.h"
 #include "platform/win32/form_driver.h"
 
 Win32Window::Win32Window(TForm& form, TControl& control, const wchar_t* className, DWORD style)
-    : control_(control),
-      form_(static_cast<const Win32FormDriver&>(form.Driver())),
+    : control_(control), form_(static_cast<const Win32FormDriver&>(form.Driver())),
       className_(className) {
     making_.Style = WS_VISIBLE | style;
 }
@@ -19,10 +18,10 @@ HWND Win32Window::Handle() const {
     if (handle_)
         return handle_;
     const TRect& box = making_.Box;
-    const HWND made = CreateWindowExW(0, className_, making_.Text.c_str(), WS_CHILD | making_.Style,
-                                      Scaled(box.Left), Scaled(box.Top), Scaled(box.Width()),
-                                      Scaled(box.Height()), form_.Handle(), nullptr,
-                                      NativeInstance(), nullptr);
+    const HWND made =
+        CreateWindowExW(0, className_, making_.Text.c_str(), WS_CHILD | making_.Style,
+                        Scaled(box.Left), Scaled(box.Top), Scaled(box.Width()),
+                        Scaled(box.Height()), form_.Handle(), nullptr, NativeInstance(), nullptr);
     if (!made)
         throw Exception(LayerText::ControlNotCreated());
     handle_ = made;
@@ -36,6 +35,14 @@ HWND Win32Window::Handle() const {
     self.accessibleTexts_.clear();
     self.FinishMaking();
     return made;
+}
+
+void Win32Window::MakeWithKeyboardStyle(const KeyboardStyle& style) {
+    if (handle_)
+        return;
+    making_.Style = (making_.Style & ~static_cast<DWORD>(WS_GROUP | WS_TABSTOP)) |
+                    (style.Group ? WS_GROUP : 0) | (style.TabStop ? WS_TABSTOP : 0);
+    Handle();
 }
 
 void Win32Window::ShowAccessibleText(AccessibleText which, const String& text) {

@@ -9,8 +9,8 @@
 #include "platform/control_driver.h"
 #include "platform/event_dispatch.h"
 #include "platform/exception.h"
-#include "platform/layer_texts.h"
 #include "platform/form.h"
+#include "platform/layer_texts.h"
 #include "platform/placement.h"
 #include "platform/tab_stops.h"
 #include "platform/win32/accessibility.h"
@@ -40,6 +40,14 @@ void RegisterFormClass(WNDPROC procedure) {
     formClass = RegisterClassExW(&windowClass);
     if (!formClass)
         throw Exception(LayerText::WindowNotCreated());
+}
+
+// The whole window, frame included, is centred on the desktop's work area.
+TPoint CentredPlace(int width, int height) {
+    RECT desktop;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &desktop, 0);
+    return DesktopCentredPlace({desktop.left, desktop.top, desktop.right, desktop.bottom}, width,
+                               height);
 }
 
 Win32FormDriver* DriverOf(HWND window) {
@@ -79,11 +87,49 @@ std::optional<char32_t> TypedCharacters::Take(wchar_t unit) {
 
 Win32FormDriver::Win32FormDriver(TForm& form) : form_(form) {
     RegisterFormClass(Procedure);
-    handle_ = CreateWindowExW(WS_EX_CONTROLPARENT, MAKEINTATOM(formClass), L"", SizeableStyle,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
-                              nullptr, NativeInstance(), this);
+}
+
+HWND Win32FormDriver::Handle() const {
     if (!handle_)
+        Make(std::nullopt);
+    return handle_;
+}
+
+DWORD Win32FormDriver::Style() const {
+    return borderStyle_ == bsSingle ? SingleStyle : SizeableStyle;
+}
+
+SIZE Win32FormDriver::FrameSize(DWORD style) const {
+    RECT frame = {0, 0, Scaled(clientWidth_), Scaled(clientHeight_)};
+    AdjustWindowRectEx(&frame, style, FALSE, WS_EX_CONTROLPARENT);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+void Win32FormDriver::Make(std::optional<TPosition> position) const {
+    const DWORD style = Style();
+    // Without a client size or a place, Windows chooses them.
+    SIZE frame = {CW_USEDEFAULT, CW_USEDEFAULT};
+    if (clientWidth_ > 0)
+        frame = FrameSize(style);
+    TPoint place = {CW_USEDEFAULT, CW_USEDEFAULT};
+    if (position == poDesktopCenter && clientWidth_ > 0)
+        place = CentredPlace(frame.cx, frame.cy);
+    else if (designedPlace_)
+        place = {Scaled(designedPlace_->X), Scaled(designedPlace_->Y)};
+    auto& self = const_cast<Win32FormDriver&>(*this);
+    const HWND made = CreateWindowExW(WS_EX_CONTROLPARENT, MAKEINTATOM(formClass), caption_.c_str(),
+                                      style, place.X, place.Y, frame.cx, frame.cy, nullptr, nullptr,
+                                      NativeInstance(), &self);
+    if (!made)
         throw Exception(LayerText::WindowNotCreated());
+    for (const auto& [kind, icon] :
+         {std::pair{ICON_BIG, bigIcon_}, std::pair{ICON_SMALL, smallIcon_}})
+        if (icon)
+            SendMessageW(made, WM_SETICON, kind, reinterpret_cast<LPARAM>(icon));
+    if (accessibleDescription_) {
+        SetAccessibleText(made, AccessibleText::Description, *accessibleDescription_);
+        self.accessibleDescription_.reset();
+    }
 }
 
 // The controls have gone with their windows before the window goes; the
@@ -228,6 +274,8 @@ void Win32FormDriver::RestoreFocus() {
 }
 
 HWND Win32FormDriver::FocusedWindow() const {
+    if (!handle_)
+        return nullptr;
     const HWND focus = GetFocus();
     if (focus == handle_)
         return nullptr;
@@ -237,18 +285,25 @@ HWND Win32FormDriver::FocusedWindow() const {
 }
 
 void Win32FormDriver::ShowCaption(const String& caption) {
-    SetWindowTextW(handle_, Wide(caption).c_str());
+    caption_ = Wide(caption);
+    if (handle_)
+        SetWindowTextW(handle_, caption_.c_str());
 }
 
 TPoint Win32FormDriver::ClientSize() const {
+    // The size the window will be made with, in the pixels it will have.
+    if (!handle_ && clientWidth_ > 0)
+        return {Unscaled(Scaled(clientWidth_)), Unscaled(Scaled(clientHeight_))};
     RECT client;
-    GetClientRect(handle_, &client);
+    GetClientRect(Handle(), &client);
     return {Unscaled(client.right), Unscaled(client.bottom)};
 }
 
 void Win32FormDriver::SetClientSize(int width, int height) {
     clientWidth_ = width;
     clientHeight_ = height;
+    if (!handle_)
+        return;
     RECT frame = {0, 0, Scaled(width), Scaled(height)};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_EXSTYLE)));
@@ -257,12 +312,18 @@ void Win32FormDriver::SetClientSize(int width, int height) {
 }
 
 void Win32FormDriver::SetDesignedPlace(int left, int top) {
+    designedPlace_ = TPoint{left, top};
+    if (!handle_)
+        return;
     SetWindowPos(handle_, nullptr, Scaled(left), Scaled(top), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32FormDriver::SetBorderStyle(TFormBorderStyle style) {
-    SetWindowLongPtrW(handle_, GWL_STYLE, style == bsSingle ? SingleStyle : SizeableStyle);
+    borderStyle_ = style;
+    if (!handle_)
+        return;
+    SetWindowLongPtrW(handle_, GWL_STYLE, Style());
     SetWindowPos(handle_, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     // A new frame keeps the outer size; the client area must keep its own.
@@ -280,7 +341,8 @@ void Win32FormDriver::ShowColor(TColor color) {
         ownedBackground_ = CreateSolidBrush(NativeColor(color));
         background_ = ownedBackground_;
     }
-    InvalidateRect(handle_, nullptr, TRUE);
+    if (handle_)
+        InvalidateRect(handle_, nullptr, TRUE);
 }
 
 bool Win32FormDriver::HasFontFamily(const char* family) const {
@@ -336,8 +398,11 @@ void Win32FormDriver::ShowIcon(const String& resourceName) {
                 DestroyIcon(icon);
         throw Exception(LayerText::IconNotBuiltIn(resourceName));
     }
-    SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
-    SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    // A window not made yet is made with them.
+    if (handle_) {
+        SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+        SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    }
     for (HICON icon : {bigIcon_, smallIcon_})
         if (icon)
             DestroyIcon(icon);
@@ -346,26 +411,35 @@ void Win32FormDriver::ShowIcon(const String& resourceName) {
 }
 
 void Win32FormDriver::ShowAccessibleDescription(const String& description) {
-    SetAccessibleText(handle_, AccessibleText::Description, description);
+    if (handle_)
+        SetAccessibleText(handle_, AccessibleText::Description, description);
+    else
+        accessibleDescription_ = description;
 }
 
 void Win32FormDriver::Show(TPosition position) {
+    if (!handle_)
+        Make(position);
     if (position == poDesktopCenter) {
-        // The whole window, frame included, is centred on the desktop's work area.
-        RECT desktop;
+        // A window made before it was placed moves to the centre now.
         RECT frame;
-        SystemParametersInfoW(SPI_GETWORKAREA, 0, &desktop, 0);
         GetWindowRect(handle_, &frame);
-        const TPoint place =
-            DesktopCentredPlace({desktop.left, desktop.top, desktop.right, desktop.bottom},
-                                frame.right - frame.left, frame.bottom - frame.top);
-        SetWindowPos(handle_, nullptr, place.X, place.Y, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const TPoint place = CentredPlace(frame.right - frame.left, frame.bottom - frame.top);
+        if (place.X != frame.left || place.Y != frame.top)
+            SetWindowPos(handle_, nullptr, place.X, place.Y, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     // The controls' windows not made yet are made now, in the tab order that
-    // the dialog manager follows, so that they need no moving into it.
-    for (const TControl* control : form_.TabOrder())
-        NativeWindow(*control);
+    // the dialog manager follows, so that they need no moving into it, and
+    // with the groups and stops of that order, so that no style needs
+    // changing after. The groups are marked again from the made windows.
+    const std::vector<TControl*>& order = form_.TabOrder();
+    std::vector<KeyboardRole> roles;
+    for (const TControl* control : order)
+        roles.push_back(dynamic_cast<const Win32Window&>(control->Driver()).RoleToMake());
+    const std::vector<KeyboardStyle> styles = KeyboardStyles(roles);
+    for (std::size_t index = 0; index < order.size(); ++index)
+        dynamic_cast<Win32Window&>(order[index]->Driver()).MakeWithKeyboardStyle(styles[index]);
     if (tabOrderWaiting_)
         PlaceInTabOrder();
     else
@@ -376,7 +450,8 @@ void Win32FormDriver::Show(TPosition position) {
 }
 
 void Win32FormDriver::Repaint() {
-    RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    if (handle_)
+        RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 void Win32FormDriver::FocusWindow() {
@@ -425,42 +500,59 @@ TForm* FormOfWindow(HWND window) {
     return driver ? &driver->Form() : nullptr;
 }
 
-// The dialog manager's arrows and Tab, where the layer leaves them to it,
-// keep to these groups and stops.
-void UpdateKeyboardGroups(HWND form) {
-    const auto setStyle = [](HWND window, LONG_PTR flag, bool on) {
-        const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
-        const LONG_PTR wanted = on ? style | flag : style & ~flag;
-        if (wanted != style)
-            SetWindowLongPtrW(window, GWL_STYLE, wanted);
-    };
-    // Each run of options is one group that the arrows move in and Tab enters
-    // once: at the checked option, or at the first when none is checked.
-    HWND previous = nullptr;
-    HWND groupStart = nullptr;
+std::vector<KeyboardStyle> KeyboardStyles(const std::vector<KeyboardRole>& windows) {
+    std::vector<KeyboardStyle> styles(windows.size());
+    std::size_t groupStart = 0;
     bool groupChecked = false;
+    for (std::size_t index = 0; index < windows.size(); ++index) {
+        const KeyboardRole& window = windows[index];
+        const bool startsGroup = !(window.Option && index > 0 && windows[index - 1].Option);
+        styles[index].Group = startsGroup;
+        if (!window.Option) {
+            styles[index].TabStop = window.Stop;
+            continue;
+        }
+        if (startsGroup) {
+            groupStart = index;
+            groupChecked = false;
+        }
+        styles[index].TabStop = window.Checked;
+        groupChecked = groupChecked || window.Checked;
+        const bool endsGroup = index + 1 == windows.size() || !windows[index + 1].Option;
+        if (endsGroup && !groupChecked)
+            styles[groupStart].TabStop = true;
+    }
+    return styles;
+}
+
+// The dialog manager's arrows and Tab, where the layer leaves them to it,
+// keep to these groups and stops, read from the windows as they are.
+void UpdateKeyboardGroups(HWND form) {
+    std::vector<HWND> children;
+    std::vector<KeyboardRole> roles;
     for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        const Win32Window* control = Win32Window::Of(child);
-        const bool option = IsOptionWindow(child);
-        const bool startsGroup = !(option && IsOptionWindow(previous));
-        setStyle(child, WS_GROUP, startsGroup);
-        if (!option) {
+        KeyboardRole role;
+        role.Option = IsOptionWindow(child);
+        if (role.Option) {
+            role.Checked = SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        } else {
             // Only what can take the focus is a stop: not a label or a bar.
+            const Win32Window* control = Win32Window::Of(child);
             const auto keys = SendMessageW(child, WM_GETDLGCODE, 0, 0);
             const bool focusable = keys & (DLGC_BUTTON | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON);
-            setStyle(child, WS_TABSTOP, control && control->Control().TabOrder() >= 0 && focusable);
-        } else {
-            if (startsGroup) {
-                groupStart = child;
-                groupChecked = false;
-            }
-            const bool checked = SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED;
-            setStyle(child, WS_TABSTOP, checked);
-            groupChecked = groupChecked || checked;
-            const HWND next = GetWindow(child, GW_HWNDNEXT);
-            if (!IsOptionWindow(next) && !groupChecked)
-                setStyle(groupStart, WS_TABSTOP, true);
+            role.Stop = control && control->Control().TabOrder() >= 0 && focusable;
         }
-        previous = child;
+        children.push_back(child);
+        roles.push_back(role);
+    }
+    const std::vector<KeyboardStyle> styles = KeyboardStyles(roles);
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        const HWND child = children[index];
+        const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+        const LONG_PTR wanted = (style & ~static_cast<LONG_PTR>(WS_GROUP | WS_TABSTOP)) |
+                                (styles[index].Group ? WS_GROUP : 0) |
+                                (styles[index].TabStop ? WS_TABSTOP : 0);
+        if (wanted != style)
+            SetWindowLongPtrW(child, GWL_STYLE, wanted);
     }
 }

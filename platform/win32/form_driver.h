@@ -4,6 +4,11 @@
 // A window on Win32: a top-level window of its own class, whose procedure
 // paints through the layer, hands the controls their notifications and keeps
 // the focus across activations.
+//
+// Like its controls' windows, the window is made the first time it is
+// needed, at the latest when it is shown, with the caption, style, size and
+// place it has been given by then: one CreateWindowEx instead of a round of
+// messages for each.
 
 #include "platform/form_driver.h"
 #include "platform/win32/native.h"
@@ -29,7 +34,9 @@ public:
     explicit Win32FormDriver(TForm& form);
     ~Win32FormDriver() override;
 
-    HWND Handle() const { return handle_; }
+    // Makes the window if it is not made yet.
+    HWND Handle() const;
+    bool Made() const { return handle_ != nullptr; }
     TForm& Form() const { return form_; }
     // The font the controls draw with; null until the layer gives one.
     HFONT Font() const { return font_; }
@@ -63,9 +70,21 @@ private:
     void RestoreFocus();
     void Rescale(int dpi, const RECT& suggested);
     void PlaceInTabOrder();
+    // Makes the window, at the place the position gives it if it has one.
+    void Make(std::optional<TPosition> position) const;
+    DWORD Style() const;
+    // The outer size of the window for the client size given, in screen pixels.
+    SIZE FrameSize(DWORD style) const;
 
     TForm& form_;
-    HWND handle_ = nullptr;
+    // Made on demand, from const readers too, as the handle is the window's
+    // own and not a state of the form.
+    mutable HWND handle_ = nullptr;
+    // What the window is made with; changed only while it is not made.
+    std::wstring caption_;
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    std::optional<TPoint> designedPlace_;
+    std::optional<String> accessibleDescription_;
     HFONT font_ = nullptr;
     // The window colour's brush; a system colour's brush is the desktop's own.
     HBRUSH background_ = nullptr;

@@ -30,6 +30,8 @@ public:
             UpdateKeyboardGroups(GetParent(Handle()));
     }
 
+    KeyboardRole RoleToMake() const override { return {.Option = true, .Checked = checked_}; }
+
 private:
     // An option is made unchecked.
     void FinishMaking() override {

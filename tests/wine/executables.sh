@@ -30,6 +30,28 @@ for arch in x86_64 i686; do
         [[ "$system_dlls" == *" ${dll,,} "* ]] || foreign+=" $dll"
     done
     [[ -z "$foreign" ]] && pass "$arch: imports only $imports" || fail "$arch: imports$foreign"
+    # The import data names every DLL, those imported delayed too (GNU ld
+    # leaves the delay-import directory empty, so they are read from there).
+    named=$($arch-w64-mingw32-objcopy -O binary --only-section=.idata "$program" /dev/stdout |
+        strings | grep -i '\.dll$' | sort -u | tr '\n' ' ')
+    delayed=""
+    foreign=""
+    for dll in $named; do
+        [[ " $imports " == *" $dll "* ]] && continue
+        delayed+=" $dll"
+        [[ "$system_dlls" == *" ${dll,,} "* ]] || foreign+=" $dll"
+    done
+    [[ -z "$foreign" ]] && pass "$arch: imports delayed only${delayed:- none}" || fail "$arch: imports delayed$foreign"
+    # What serves screen readers loads at its first call, not at every start.
+    for dll in ole32.dll oleacc.dll oleaut32.dll; do
+        if [[ " ${imports,,} " == *" $dll "* ]]; then
+            fail "$arch: $dll is loaded at every start"
+        elif [[ " ${delayed,,} " == *" $dll "* ]]; then
+            pass "$arch: $dll imported delayed"
+        else
+            fail "$arch: $dll is not imported at all"
+        fi
+    done
     resources=$($arch-w64-mingw32-windres -i "$program" -O rc 2>/dev/null)
     for resource in STRINGTABLE "\"ASSURED\" 2 /\* RT_BITMAP" "\"DIFFIDENT\" 2 /\* RT_BITMAP" \
         "\"MAINICON\" 14 /\* RT_GROUP_ICON" "1 VERSIONINFO" "1 24 /\* RT_MANIFEST"; do

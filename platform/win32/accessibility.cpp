@@ -52,16 +52,6 @@ std::vector<WaitingEvent>& WaitingEvents() {
     return waiting;
 }
 
-// Each answering window's own procedure, which it passes every other message
-// to. Kept here rather than by comctl32's SetWindowSubclass, which finds a
-// window's subclasses among its properties on every message it is sent:
-// under Wine each such look-up is a request to its server, and the first
-// paint alone takes hundreds of messages. Read on the windows' thread only.
-std::map<HWND, WNDPROC>& OwnProcedures() {
-    static std::map<HWND, WNDPROC> procedures;
-    return procedures;
-}
-
 // The windows whose annotations wait for the loop to be idle.
 std::set<HWND>& WaitingAnnotations() {
     static std::set<HWND> waiting;
@@ -164,11 +154,8 @@ LRESULT AnswerObjectRequest(HWND window, WPARAM flags) {
     return answer < 0 ? 0 : answer;
 }
 
-LRESULT CALLBACK AnnotatedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto own = OwnProcedures().find(window);
-    if (own == OwnProcedures().end())
-        return DefWindowProcW(window, message, wParam, lParam);
-    const WNDPROC procedure = own->second;
+LRESULT CALLBACK AnnotatedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR id, DWORD_PTR) {
     if (message == WM_GETOBJECT && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
         if (const LRESULT answer = AnswerObjectRequest(window, wParam))
             return answer;
@@ -178,10 +165,9 @@ LRESULT CALLBACK AnnotatedWindowProcedure(HWND window, UINT message, WPARAM wPar
             TextsOfWindows().erase(window);
         }
         WaitingAnnotations().erase(window);
-        // The last message the window gets: it goes on to its own procedure.
-        OwnProcedures().erase(own);
+        RemoveWindowSubclass(window, AnnotatedWindowProcedure, id);
     }
-    return CallWindowProcW(procedure, window, message, wParam, lParam);
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 DWORD ChangeEvent(AccessibleText which) {
@@ -239,14 +225,11 @@ void AnswerForAccessibleObject(HWND window) {
     }
     if (!added)
         return;
-    const auto own = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-        window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AnnotatedWindowProcedure)));
-    if (!own) {
+    if (!SetWindowSubclass(window, AnnotatedWindowProcedure, 0, 0)) {
         const std::lock_guard<std::mutex> guard(TextsLock());
         TextsOfWindows().erase(window);
         return;
     }
-    OwnProcedures()[window] = own;
     WaitingAnnotations().insert(window);
 }
 

@@ -5,11 +5,25 @@
 # user's settings, and Orca speaking into a file
 # (orca/kvornel_speech_log.py), started and heard saying it is on. It gives
 # $work (a folder removed at the end), $speech (what Orca said), and
-# wait_for_speech, heard_in_order and press_and_expect to check it. The test
-# that sources it has sourced x_session.sh and ../support/checks.sh, and
-# defines finish.
+# wait_for_speech, heard_in_order and press_and_expect to check it, and
+# finish to end the test. The test that sources it has sourced x_session.sh
+# and ../support/checks.sh, names its client in $client ("the program",
+# "Chromium") and sends the client's errors to $work/client.err.
 
 orca_session_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Ends the test; when a check failed, first shows what Orca said and the end
+# of what the client wrote.
+finish() {
+    if ((failures > 0)); then
+        echo "--- what Orca said:"
+        grep -P '^speak\t' "$speech" | cut -f 2 | tail -n 60
+        echo "--- $client's errors (last lines):"
+        tail -n 20 "$work/client.err"
+    fi
+    echo "took ${SECONDS} s"
+    finish_checks
+}
 if ! command -v orca >/dev/null; then
     fail "Orca is not installed; scripts/install-deps.sh installs it"
     finish_checks
@@ -32,7 +46,7 @@ start_x_session
 work=$(mktemp -d)
 speech=$work/speech.log
 : >"$speech"
-: >"$work/program.err"
+: >"$work/client.err"
 
 stop_screen_reader() {
     [[ -n "${PROGRAM_PID:-}" ]] && kill "$PROGRAM_PID" 2>/dev/null

@@ -23,17 +23,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
 
 source "$here/../support/checks.sh"
-finish() {
-    if ((failures > 0)); then
-        echo "--- what Orca said:"
-        grep -P '^speak\t' "$speech" | cut -f 2 | tail -n 60
-        echo "--- the program's errors (last lines):"
-        tail -n 20 "$work/program.err"
-    fi
-    echo "took ${SECONDS} s"
-    finish_checks
-}
-
+client="the program"
 source "$here/orca_session.sh"
 
 # The texts the window shows, from the program's string table.
@@ -48,7 +38,7 @@ options=("" "описание совсем не верно" "скорее нет
     "очень характерно для меня")
 
 # Nothing tells Qt that a screen reader listens but the bus itself.
-start_program bash -c 'exec "$@" 2>>"$0"' "$work/program.err" "$program"
+start_program bash -c 'exec "$@" 2>>"$0"' "$work/client.err" "$program"
 press_and_expect "the window appears" "" "Кворнел frame" \
     "Запущенная вами программа является тестом определения степени уверенности в себе." \
     "В конце теста Вы увидите на 120 бальной шкале" "Начать push button"

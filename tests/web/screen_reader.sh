@@ -19,16 +19,7 @@ strings=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../app/x_session.sh"
 source "$here/../support/checks.sh"
-finish() {
-    if ((failures > 0)); then
-        echo "--- what Orca said:"
-        grep -P '^speak\t' "$speech" | cut -f 2 | tail -n 60
-        echo "--- Chromium's errors (last lines):"
-        tail -n 20 "$work/chromium.err"
-    fi
-    echo "took ${SECONDS} s"
-    finish_checks
-}
+client=Chromium
 
 if [[ ! -f "$page" ]]; then
     echo "SKIP: there is no web build at $page (make web)"
@@ -46,7 +37,7 @@ mkdir -p "$work/chromium/Default"
 echo '{"translate": {"enabled": false}}' >"$work/chromium/Default/Preferences"
 start_program chromium --no-sandbox --disable-gpu --no-first-run --no-default-browser-check \
     --user-data-dir="$work/chromium" --window-size=900,700 \
-    "file://$page" 2>"$work/chromium.err"
+    "file://$page" 2>"$work/client.err"
 # Orca reads the window's description, the intro, and the focused button,
 # in either order as the page and the program come.
 press_and_expect "the page opens" "" \

@@ -71,9 +71,9 @@ void TControl::SetTabOrder(int tabOrder) {
     form_->UpdateTabOrder();
 }
 
-void TControl::SetFocus() {
+void TControl::SetFocus(TFocusReason reason) {
     focusedByProgramAt_ = std::chrono::steady_clock::now();
-    driver_->TakeFocus();
+    driver_->TakeFocus(reason);
 }
 
 bool TControl::FocusedByProgramJustNow() const {

@@ -40,7 +40,7 @@ public:
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int tabOrder);
 
-    void SetFocus();
+    void SetFocus(TFocusReason reason = TFocusReason::Program);
     // Whether the control can have the focus now: a kind that takes it,
     // visible and enabled.
     bool CanFocus() const { return TakesFocus() && Visible() && Enabled(); }

@@ -21,7 +21,7 @@ public:
 
     // Whether the control has its window's focus, whether the window is active or not.
     virtual bool Focused() const = 0;
-    virtual void TakeFocus() = 0;
+    virtual void TakeFocus(TFocusReason reason) = 0;
 
     virtual void ShowAccessibleName(const String& name) = 0;
     virtual void ShowAccessibleDescription(const String& description) = 0;

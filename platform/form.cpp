@@ -103,7 +103,7 @@ void TForm::Show() {
     driver_->Show(position_);
     if (!ActiveControl())
         if (TControl* first = NextTabStop(*this, nullptr, false))
-            first->Driver().TakeFocus();
+            first->Driver().TakeFocus(TFocusReason::Program);
 }
 
 void TForm::Repaint() {
@@ -137,7 +137,7 @@ bool TForm::TakeKeyDown(TVirtualKey key, bool shift) {
     TControl* next = NextTabStop(*this, focused, shift, !leavesAtEnds);
     if (!next)
         return !leavesAtEnds;
-    next->Driver().TakeFocus();
+    next->Driver().TakeFocus(TFocusReason::Keyboard);
     return true;
 }
 

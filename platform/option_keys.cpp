@@ -49,7 +49,7 @@ bool TakeOptionKey(TRadioButton& focused, TVirtualKey key) {
     TRadioButton* const option = OptionForKey(focused, key);
     if (!option)
         return false;
-    option->SetFocus();
+    option->SetFocus(TFocusReason::Keyboard);
     option->SetChecked(true);
     return true;
 }

@@ -78,6 +78,9 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TFormBorderStyle { bsSizeable, bsSingle };
 enum TPosition { poDesigned, poDesktopCenter };
 enum TProgressBarOrientation { pbHorizontal, pbVertical };
+// Who moved the focus: a key the user pressed, which every platform marks
+// for the eye, or the program, which leaves the mark as the platform has it.
+enum class TFocusReason { Program, Keyboard };
 
 struct TPoint {
     int X = 0;

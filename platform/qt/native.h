@@ -53,7 +53,16 @@ public:
     }
     // The window's own focus, whether the window is active or not.
     bool Focused() const override { return Widget()->window()->focusWidget() == Widget(); }
-    void TakeFocus() override { Widget()->setFocus(Qt::OtherFocusReason); }
+    // A key's move marks the window as Qt does its own Tab and arrows, so
+    // that the style draws the focus frame from then on.
+    void TakeFocus(TFocusReason reason) override {
+        if (reason == TFocusReason::Keyboard) {
+            Widget()->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            Widget()->setFocus(Qt::TabFocusReason);
+        } else {
+            Widget()->setFocus(Qt::OtherFocusReason);
+        }
+    }
     void ShowAccessibleName(const String& name) override {
         Widget()->setAccessibleName(QString::fromStdString(name));
     }

@@ -42,8 +42,8 @@ template <class Interface> bool WebControlDriver<Interface>::Focused() const {
     return kv_focused_control() == Element();
 }
 
-template <class Interface> void WebControlDriver<Interface>::TakeFocus() {
-    kv_control_focus(Element());
+template <class Interface> void WebControlDriver<Interface>::TakeFocus(TFocusReason reason) {
+    kv_control_focus(Element(), reason == TFocusReason::Keyboard);
 }
 
 template <class Interface>

@@ -31,7 +31,7 @@ void kv_control_set_text(int control, const char* text);
 void kv_control_set_bounds(int control, int left, int top, int width, int height);
 void kv_control_set_visible(int control, int visible);
 void kv_control_set_enabled(int control, int enabled);
-int kv_control_focus(int control);
+int kv_control_focus(int control, int byKeyboard);
 int kv_focused_control(void);
 void kv_control_set_name(int control, const char* name);
 void kv_control_set_description(int control, const char* description);

@@ -318,10 +318,12 @@ mergeInto(LibraryManager.library, {
   },
 
   kv_control_focus__deps: ['$KV'],
-  kv_control_focus: function (control) {
+  kv_control_focus: function (control, byKeyboard) {
     var element = KV.items[control].focus;
     if (!element) return 0;
-    element.focus({preventScroll: true});
+    // A key's move is marked (:focus-visible); the program's is left to the
+    // browser, which marks it after a key and not after a click.
+    element.focus(byKeyboard ? {preventScroll: true, focusVisible: true} : {preventScroll: true});
     return document.activeElement === element ? 1 : 0;
   },
 

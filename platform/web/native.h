@@ -43,7 +43,7 @@ public:
     void Place(const TRect& box) override;
     TRect PlacedBox() const override { return box_; }
     bool Focused() const override;
-    void TakeFocus() override;
+    void TakeFocus(TFocusReason reason) override;
     void ShowAccessibleName(const String& name) override;
     void ShowAccessibleDescription(const String& description) override;
     void AnnounceDescription(const String& description) override;

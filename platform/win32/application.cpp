@@ -37,9 +37,6 @@ private:
                 // The characters and the release of a Space the layer took
                 // would still press the control.
                 swallowedSpace_ = key == VK_SPACE;
-                // As the dialog manager does on a key that moves the focus.
-                SendMessageW(NativeWindow(form), WM_CHANGEUISTATE,
-                             MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
                 return true;
             }
             break;

@@ -126,7 +126,12 @@ template <class Interface> bool Win32ControlDriver<Interface>::Focused() const {
     return Made() && FormDriver().FocusedWindow() == Handle();
 }
 
-template <class Interface> void Win32ControlDriver<Interface>::TakeFocus() {
+// A key's move shows the focus rectangle from then on, as the dialog
+// manager's own moves do, whatever the user's setting hid before.
+template <class Interface> void Win32ControlDriver<Interface>::TakeFocus(TFocusReason reason) {
+    if (reason == TFocusReason::Keyboard)
+        SendMessageW(FormDriver().Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS),
+                     0);
     SetFocus(Handle());
 }
 

@@ -17,7 +17,7 @@ public:
     void Place(const TRect& box) override;
     TRect PlacedBox() const override;
     bool Focused() const override;
-    void TakeFocus() override;
+    void TakeFocus(TFocusReason reason) override;
     void ShowAccessibleName(const String& name) override;
     void ShowAccessibleDescription(const String& description) override;
     void AnnounceDescription(const String& description) override;

@@ -268,7 +268,7 @@ void Win32FormDriver::RestoreFocus() {
         return;
     }
     if (TControl* first = NextTabStop(form_, nullptr, false))
-        first->Driver().TakeFocus();
+        first->Driver().TakeFocus(TFocusReason::Program);
     else
         SetFocus(handle_);
 }

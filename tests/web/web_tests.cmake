@@ -55,6 +55,10 @@ list(APPEND KVORNEL_WEB_TEST_NAMES test_web_offline)
 add_test(NAME test_web_inflate COMMAND node ${KVORNEL_WEB_SCRIPTS}/inflate.cjs
     ${PROJECT_SOURCE_DIR}/platform/web/inflate.js)
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_inflate)
+# The browser's focus ring after Tab, an arrow and Shift+Tab, and nothing else changed.
+add_test(NAME test_web_focus_mark COMMAND node ${KVORNEL_WEB_SCRIPTS}/focus_mark.cjs
+    ${KVORNEL_WEB_BUILD_DIR}/index.html)
+list(APPEND KVORNEL_WEB_TEST_NAMES test_web_focus_mark)
 set_tests_properties(${KVORNEL_WEB_TEST_NAMES} PROPERTIES
     FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
     ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR};KVORNEL_PRINT_LAYOUT=$<TARGET_FILE:kvornel_print_layout>")
@@ -72,6 +76,9 @@ foreach(run clicks keyboard)
         ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
     list(APPEND KVORNEL_FIREFOX_TEST_NAMES test_firefox_${run})
 endforeach()
+add_test(NAME test_firefox_focus_mark COMMAND node ${KVORNEL_WEB_SCRIPTS}/focus_mark.cjs
+    ${KVORNEL_WEB_BUILD_DIR}/index.html)
+list(APPEND KVORNEL_FIREFOX_TEST_NAMES test_firefox_focus_mark)
 # The window the page is built with, taken over with nothing changed on the
 # screen (the accessibility tree is left to Chromium).
 add_test(NAME test_firefox_first_window COMMAND node ${KVORNEL_WEB_SCRIPTS}/first_window.cjs

@@ -48,6 +48,10 @@ add_test(NAME test_wine_icon_images
             ${KVORNEL_WINDOWS_64}/kvornel.exe ${PROJECT_SOURCE_DIR}/resources
             ${KVORNEL_WINDOWS_64}/tests/windows/icon_images.exe)
 list(APPEND KVORNEL_WINE_TESTS test_wine_icon_images)
+# The focus rectangle after Tab, an arrow and Shift+Tab, and nothing else changed.
+add_test(NAME test_wine_focus_mark COMMAND ${KVORNEL_WINE_SCRIPTS}/focus_mark.sh
+    ${KVORNEL_WINE_PREFIX} ${KVORNEL_WINDOWS_64}/kvornel.exe)
+list(APPEND KVORNEL_WINE_TESTS test_wine_focus_mark)
 # What a screen reader reads of each screen, from a process of its own.
 add_test(NAME test_wine_screen_reader COMMAND ${KVORNEL_WINE_SCRIPTS}/screen_reader.sh
     ${KVORNEL_WINE_PREFIX} ${KVORNEL_WINDOWS_64}/kvornel.exe ${KVORNEL_LOCALE_DIR}

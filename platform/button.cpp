@@ -12,3 +12,11 @@ void TButton::Click() {
     if (Visible() && Enabled())
         Dispatch(OnClick, this);
 }
+
+TKeyUse TButton::KeyDown(TVirtualKey key) {
+    if (key == vkReturn) {
+        Click();
+        return TKeyUse::Taken;
+    }
+    return key == vkSpace ? TKeyUse::ControlActs : TKeyUse::Unused;
+}

@@ -63,6 +63,10 @@ public:
     // The backend's control; product code never sees it.
     TControlDriver& Driver() const { return *driver_; }
 
+    // A key pressed while the control has the focus, before the window's
+    // own moves between controls; what the control makes of it.
+    virtual TKeyUse KeyDown(TVirtualKey) { return TKeyUse::Unused; }
+
 protected:
     // The window owns the control, the control its driver.
     TControl(TForm* form, std::unique_ptr<TControlDriver> driver);

@@ -14,12 +14,11 @@
 #include "platform/event_dispatch.h"
 #include "platform/font_family.h"
 #include "platform/form_driver.h"
-#include "platform/option_keys.h"
-#include "platform/radio_button.h"
 #include "platform/tab_stops.h"
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 TForm::TForm(TComponent* owner)
     : TComponent(owner), driver_(NewFormDriver(*this)), canvasDriver_(NewFormCanvasDriver(*this)),
@@ -125,23 +124,36 @@ bool TForm::TakeKeyDown(TVirtualKey key, bool shift) {
     if (OnKeyDown)
         Dispatch([this, key](TObject* sender) { OnKeyDown(sender, key); }, this);
     TControl* focused = ActiveControl();
-    if (auto* option = dynamic_cast<TRadioButton*>(focused)) {
-        if (key == vkSpace && option->FocusedByProgramJustNow())
-            return true;
-        if (TakeOptionKey(*option, key))
-            return true;
-    }
-    if (key != vkTab)
-        return false;
+    lastKeyUse_ = focused ? focused->KeyDown(key) : TKeyUse::Unused;
+    if (lastKeyUse_ == TKeyUse::Unused && key == vkTab && MoveByTab(focused, shift))
+        lastKeyUse_ = TKeyUse::Taken;
+    spaceTaken_ = key == vkSpace && lastKeyUse_ == TKeyUse::Taken;
+    return lastKeyUse_ == TKeyUse::Taken;
+}
+
+bool TForm::MoveByTab(TControl* focused, bool backwards) {
     const bool leavesAtEnds = driver_->TabLeavesAtEnds();
-    TControl* next = NextTabStop(*this, focused, shift, !leavesAtEnds);
+    TControl* next = NextTabStop(*this, focused, backwards, !leavesAtEnds);
     if (!next)
         return !leavesAtEnds;
     next->Driver().TakeFocus(TFocusReason::Keyboard);
     return true;
 }
 
+// Controls act on Space as it comes up; one the layer took as it went down
+// must not act then.
+bool TForm::TakeKeyUp(TVirtualKey key) {
+    const bool swallowed = key == vkSpace && spaceTaken_;
+    if (key == vkSpace)
+        spaceTaken_ = false;
+    return swallowed;
+}
+
 bool TForm::TakeCharacter(char32_t character) {
+    // The character of a key taken or acted on is no typing.
+    const TKeyUse keyUse = std::exchange(lastKeyUse_, TKeyUse::Unused);
+    if (keyUse != TKeyUse::Unused)
+        return keyUse == TKeyUse::Taken;
     if (!OnKeyPress || !IsTypedCharacter(character))
         return false;
     char32_t taken = character;

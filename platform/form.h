@@ -90,9 +90,15 @@ public:
     std::optional<String> Paint();
     // A key pressed while the window has the keyboard, before the focused
     // control sees it: true when the window took it, by the layer's rules
-    // for options and Tab, and the control must not see it.
+    // for options, buttons and Tab, and the control must not see it.
     bool TakeKeyDown(TVirtualKey key, bool shift);
-    // A character typed that no control took: true when the handler took it.
+    // A key let go: true when it must not reach the control, being a Space
+    // taken as it went down.
+    bool TakeKeyUp(TVirtualKey key);
+    // A character typed: true when it must go no further, being the
+    // handler's or typed by a key taken already; false when it is left to
+    // the platform, among them the character of a key the focused control
+    // acts on, which the window never sees.
     bool TakeCharacter(char32_t character);
 
     // The backend's window; product code never sees it.
@@ -105,6 +111,8 @@ private:
     void RemoveControl(TControl* control);
     void UpdateTabOrder();
     void FitFont();
+    // Moves the focus to the next stop; whether Tab is the window's to take.
+    bool MoveByTab(TControl* focused, bool backwards);
 
     // What SetFont was given.
     struct FontRequest {
@@ -123,4 +131,7 @@ private:
     TColor color_ = clBtnFace;
     TPosition position_ = poDesigned;
     std::optional<FontRequest> font_;
+    // What the last key pressed came to, for the character it types and its release.
+    TKeyUse lastKeyUse_ = TKeyUse::Unused;
+    bool spaceTaken_ = false;
 };

@@ -11,6 +11,7 @@
 #include "platform/control_driver.h"
 #include "platform/event_dispatch.h"
 #include "platform/form.h"
+#include "platform/option_keys.h"
 
 TRadioButton::TRadioButton(TForm* form) : TControl(form, NewRadioButtonDriver(*this, *form)) {}
 
@@ -32,4 +33,10 @@ void TRadioButton::SetChecked(bool checked) {
     OptionDriver().ShowChecked(checked);
     if (checked)
         Dispatch(OnClick, this);
+}
+
+TKeyUse TRadioButton::KeyDown(TVirtualKey key) {
+    if (key == vkSpace)
+        return FocusedByProgramJustNow() ? TKeyUse::Taken : TKeyUse::ControlActs;
+    return TakeOptionKey(*this, key) ? TKeyUse::Taken : TKeyUse::Unused;
 }

@@ -29,6 +29,10 @@ public:
     // when it is unchecked or clicked while already checked.
     TNotifyEvent OnClick;
 
+    // The arrows, Home and End move among the options; Space is the
+    // platform's, but for the quick second press above.
+    TKeyUse KeyDown(TVirtualKey key) override;
+
 protected:
     bool TakesFocus() const override { return true; }
 

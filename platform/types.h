@@ -81,6 +81,10 @@ enum TProgressBarOrientation { pbHorizontal, pbVertical };
 // Who moved the focus: a key the user pressed, which every platform marks
 // for the eye, or the program, which leaves the mark as the platform has it.
 enum class TFocusReason { Program, Keyboard };
+// What became of a key pressed on a control: nothing, taken by a rule of the
+// layer, or left to the platform's own control, which acts on it (Space
+// pressing a button); a key taken or acted on types no character.
+enum class TKeyUse { Unused, Taken, ControlActs };
 
 struct TPoint {
     int X = 0;

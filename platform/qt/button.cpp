@@ -11,7 +11,8 @@ namespace {
 class ButtonDriver : public QtControlDriver<TControlDriver> {
 public:
     ButtonDriver(TButton& button, TForm& form) : QtControlDriver(form, new QPushButton) {
-        // Outside dialogs Qt presses a focused button on Space only; Enter should too.
+        // The focused button looks like the one Enter presses, as in Qt's
+        // dialogs; the layer presses it.
         Button()->setAutoDefault(true);
         QObject::connect(Button(), &QPushButton::clicked, [&button] { button.Click(); });
     }

@@ -135,17 +135,23 @@ void FormWidget::Announce(const QString& text) {
     announcer_->Announce(text);
 }
 
+// A key held down repeats its press alone, as on other platforms: the
+// releases X reports between the repeats are none of the layer's.
+bool FormWidget::TakeKey(const QKeyEvent& key) {
+    if (key.type() == QEvent::KeyPress)
+        return form_.TakeKeyDown(VirtualKey(key), (key.modifiers() & Qt::ShiftModifier) != 0);
+    return !key.isAutoRepeat() && form_.TakeKeyUp(VirtualKey(key));
+}
+
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
     // A key goes to the focused widget first, then up through its parents;
     // it is told once, as it reaches the focused widget of this window. The
     // window's own focus counts, active or not: keys reach an inactive
     // window where nothing activates it.
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const QWidget* focus = focusWidget();
         const bool reachesThisWindow = focus ? watched == focus : watched == this;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (reachesThisWindow &&
-            form_.TakeKeyDown(VirtualKey(*key), (key->modifiers() & Qt::ShiftModifier) != 0))
+        if (reachesThisWindow && TakeKey(*static_cast<QKeyEvent*>(event)))
             return true;
     }
     return QWidget::eventFilter(watched, event);

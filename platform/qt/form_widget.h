@@ -39,10 +39,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // Sees each key pressed in the window before its controls do.
+    // Sees each key pressed or let go in the window before its controls do.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether the layer takes the key pressed or let go from the control.
+    bool TakeKey(const QKeyEvent& key);
     void RestoreClientSize();
     void CentreInChangedFrame(int checksLeft);
 

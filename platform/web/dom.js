@@ -16,7 +16,6 @@ mergeInto(LibraryManager.library, {
     dialog: null,
     messages: [],
     returnFocus: null,
-    spaceTaken: false,
 
     add: function (item) {
       KV.items.push(item);
@@ -73,7 +72,6 @@ mergeInto(LibraryManager.library, {
         if (!form) return;
         var taken = Module['_kv_on_key_down'](form, KV.virtualKey(event),
                                               KV.typedCharacter(event), event.shiftKey ? 1 : 0);
-        KV.spaceTaken = taken && event.key === ' ';
         if (taken) {
           event.preventDefault();
           event.stopPropagation();
@@ -81,11 +79,10 @@ mergeInto(LibraryManager.library, {
           KV.passOver(KV.items[form].box);
         }
       }, true);
-      // A Space the layer took as it went down does not act as it comes up.
       document.addEventListener('keyup', function (event) {
-        if (event.key !== ' ' || !KV.spaceTaken) return;
-        KV.spaceTaken = false;
-        event.preventDefault();
+        if (KV.dialog && KV.dialog.open) return;
+        var form = KV.owner(document.activeElement, true) || KV.lastForm;
+        if (form && Module['_kv_on_key_up'](form, KV.virtualKey(event))) event.preventDefault();
       }, true);
       var changed = function () { Module['_kv_on_viewport_changed'](); };
       window.addEventListener('resize', changed);

@@ -11,77 +11,36 @@
 
 namespace {
 
-// The keys of the message loop. The layer sees each key pressed first and
-// its decisions win: Tab, the arrows, Home and End on an option, and a
-// stray Space. The dialog manager (IsDialogMessage) still handles the rest
-// as Windows users know it: Space pressing the focused button or choosing
-// the focused option, the default button's look and the focus rectangle.
-class KeyLoop {
-public:
-    // One message of the loop, for the window it is sent to.
-    void Handle(MSG& message) {
-        TForm* form = message.hwnd ? FormOfWindow(GetAncestor(message.hwnd, GA_ROOT)) : nullptr;
-        if (form && TakeKey(message, *form))
-            return;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-
-private:
-    bool TakeKey(MSG& message, TForm& form) {
-        const auto key = static_cast<unsigned>(message.wParam);
-        switch (message.message) {
-        case WM_KEYDOWN:
-            swallowedSpace_ = false;
-            if (form.TakeKeyDown(ReportedKey(key), GetKeyState(VK_SHIFT) < 0)) {
-                // The characters and the release of a Space the layer took
-                // would still press the control.
-                swallowedSpace_ = key == VK_SPACE;
-                return true;
-            }
-            break;
-        case WM_KEYUP:
-            if (swallowedSpace_ && key == VK_SPACE) {
-                swallowedSpace_ = false;
-                return true;
-            }
-            break;
-        case WM_CHAR:
-            if (swallowedSpace_ && key == L' ')
-                return true;
-            if (TakeCharacter(form, static_cast<wchar_t>(key)))
-                return true;
-            break;
-        default:
-            break;
-        }
-        return TakeDialogKey(message, form);
-    }
-
-    static bool TakeCharacter(TForm& form, wchar_t unit) {
+// The keys of the message loop go to the layer first, which keeps every rule
+// of the keyboard; what it leaves goes on to the focused control, which acts
+// on it as Windows users know it (Space pressing the button or choosing the
+// option). There is no dialog manager: its Tab, arrows and default button
+// would be a second copy of the layer's order.
+bool TakeKey(const MSG& message, TForm& form) {
+    const auto key = static_cast<unsigned>(message.wParam);
+    switch (message.message) {
+    case WM_KEYDOWN:
+        return form.TakeKeyDown(ReportedKey(key), GetKeyState(VK_SHIFT) < 0);
+    case WM_KEYUP:
+        return form.TakeKeyUp(ReportedKey(key));
+    case WM_CHAR: {
         auto& driver = static_cast<Win32FormDriver&>(form.Driver());
-        const std::optional<char32_t> typed = driver.Typed().Take(unit);
+        const std::optional<char32_t> typed = driver.Typed().Take(static_cast<wchar_t>(key));
         return typed && form.TakeCharacter(*typed);
     }
-
-    // Enter presses the focused push button, which the dialog manager would
-    // leave to a default one; the rest is the dialog manager's.
-    static bool TakeDialogKey(MSG& message, TForm& form) {
-        const HWND window = NativeWindow(form);
-        if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
-            const HWND focus = GetFocus();
-            const bool pushButton =
-                IsChild(window, focus) && (SendMessageW(focus, WM_GETDLGCODE, 0, 0) &
-                                           (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
-            if (pushButton && IsWindowEnabled(focus) && IsWindowVisible(focus))
-                SendMessageW(focus, BM_CLICK, 0, 0);
-            return true;
-        }
-        return IsDialogMessageW(window, &message) != FALSE;
+    default:
+        return false;
     }
+}
 
-    bool swallowedSpace_ = false;
-};
+// One message of the loop, for the window it is sent to.
+void HandleMessage(MSG& message) {
+    TForm* form = message.hwnd ? FormOfWindow(GetAncestor(message.hwnd, GA_ROOT)) : nullptr;
+    if (form && TakeKey(message, *form))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
 
 class ApplicationDriver : public TApplicationDriver {
 public:
@@ -102,7 +61,7 @@ public:
                 ApplyAccessibleTexts();
             if (GetMessageW(&message, nullptr, 0, 0) <= 0)
                 break;
-            keys_.Handle(message);
+            HandleMessage(message);
         }
     }
 
@@ -113,7 +72,7 @@ public:
                 PostQuitMessage(static_cast<int>(message.wParam));
                 break;
             }
-            keys_.Handle(message);
+            HandleMessage(message);
         }
         ApplyAccessibleTexts();
     }
@@ -131,9 +90,6 @@ public:
     }
 
     int DoubleClickMilliseconds() const override { return static_cast<int>(GetDoubleClickTime()); }
-
-private:
-    KeyLoop keys_;
 };
 
 } // namespace

@@ -6,20 +6,16 @@
 
 namespace {
 
-// Space on the focused button presses it natively, Enter through the
-// message loop's key handling.
+// Space on the focused button presses it natively; Enter is the layer's.
 class ButtonDriver : public Win32ControlDriver<TControlDriver> {
 public:
     ButtonDriver(TButton& button, TForm& form)
-        : Win32ControlDriver(form, button, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP), button_(button) {
-    }
+        : Win32ControlDriver(form, button, L"BUTTON", BS_PUSHBUTTON), button_(button) {}
 
     void Command(int code) override {
         if (code == BN_CLICKED)
             button_.Click();
     }
-
-    KeyboardRole RoleToMake() const override { return {.Stop = button_.TabOrder() >= 0}; }
 
 private:
     TButton& button_;

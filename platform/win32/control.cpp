@@ -37,14 +37,6 @@ HWND Win32Window::Handle() const {
     return made;
 }
 
-void Win32Window::MakeWithKeyboardStyle(const KeyboardStyle& style) {
-    if (handle_)
-        return;
-    making_.Style = (making_.Style & ~static_cast<DWORD>(WS_GROUP | WS_TABSTOP)) |
-                    (style.Group ? WS_GROUP : 0) | (style.TabStop ? WS_TABSTOP : 0);
-    Handle();
-}
-
 void Win32Window::ShowAccessibleText(AccessibleText which, const String& text) {
     if (handle_) {
         SetAccessibleText(handle_, which, text);

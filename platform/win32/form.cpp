@@ -122,6 +122,10 @@ void Win32FormDriver::Make(std::optional<TPosition> position) const {
                                       NativeInstance(), &self);
     if (!made)
         throw Exception(LayerText::WindowNotCreated());
+    // The focus rectangle shows, or waits for a key, as the user's setting
+    // and the last input say, as in a dialog box.
+    SendMessageW(made, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, UISF_HIDEFOCUS | UISF_HIDEACCEL),
+                 0);
     for (const auto& [kind, icon] :
          {std::pair{ICON_BIG, bigIcon_}, std::pair{ICON_SMALL, smallIcon_}})
         if (icon)
@@ -429,21 +433,12 @@ void Win32FormDriver::Show(TPosition position) {
             SetWindowPos(handle_, nullptr, place.X, place.Y, 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    // The controls' windows not made yet are made now, in the tab order that
-    // the dialog manager follows, so that they need no moving into it, and
-    // with the groups and stops of that order, so that no style needs
-    // changing after. The groups are marked again from the made windows.
-    const std::vector<TControl*>& order = form_.TabOrder();
-    std::vector<KeyboardRole> roles;
-    for (const TControl* control : order)
-        roles.push_back(dynamic_cast<const Win32Window&>(control->Driver()).RoleToMake());
-    const std::vector<KeyboardStyle> styles = KeyboardStyles(roles);
-    for (std::size_t index = 0; index < order.size(); ++index)
-        dynamic_cast<Win32Window&>(order[index]->Driver()).MakeWithKeyboardStyle(styles[index]);
+    // The controls' windows not made yet are made now, in the tab order,
+    // so that they need no moving into it.
+    for (const TControl* control : form_.TabOrder())
+        NativeWindow(*control);
     if (tabOrderWaiting_)
         PlaceInTabOrder();
-    else
-        UpdateKeyboardGroups(handle_);
     // The first show takes the state the program was started with.
     ShowWindow(handle_, SW_SHOWDEFAULT);
     UpdateWindow(handle_);
@@ -469,8 +464,8 @@ void Win32FormDriver::ApplyTabOrder(const std::vector<TControl*>&) {
         PlaceInTabOrder();
 }
 
-// The dialog manager follows the windows' order, so the windows follow the
-// layer's tab order.
+// Screen readers go through a window's children in their order, so the
+// windows follow the layer's tab order.
 void Win32FormDriver::PlaceInTabOrder() {
     tabOrderWaiting_ = false;
     HWND previous = HWND_TOP;
@@ -482,7 +477,6 @@ void Win32FormDriver::PlaceInTabOrder() {
             SetWindowPos(window, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = window;
     }
-    UpdateKeyboardGroups(handle_);
 }
 
 std::unique_ptr<TFormDriver> NewFormDriver(TForm& form) {
@@ -498,61 +492,4 @@ TForm* FormOfWindow(HWND window) {
         return nullptr;
     const Win32FormDriver* driver = DriverOf(window);
     return driver ? &driver->Form() : nullptr;
-}
-
-std::vector<KeyboardStyle> KeyboardStyles(const std::vector<KeyboardRole>& windows) {
-    std::vector<KeyboardStyle> styles(windows.size());
-    std::size_t groupStart = 0;
-    bool groupChecked = false;
-    for (std::size_t index = 0; index < windows.size(); ++index) {
-        const KeyboardRole& window = windows[index];
-        const bool startsGroup = !(window.Option && index > 0 && windows[index - 1].Option);
-        styles[index].Group = startsGroup;
-        if (!window.Option) {
-            styles[index].TabStop = window.Stop;
-            continue;
-        }
-        if (startsGroup) {
-            groupStart = index;
-            groupChecked = false;
-        }
-        styles[index].TabStop = window.Checked;
-        groupChecked = groupChecked || window.Checked;
-        const bool endsGroup = index + 1 == windows.size() || !windows[index + 1].Option;
-        if (endsGroup && !groupChecked)
-            styles[groupStart].TabStop = true;
-    }
-    return styles;
-}
-
-// The dialog manager's arrows and Tab, where the layer leaves them to it,
-// keep to these groups and stops, read from the windows as they are.
-void UpdateKeyboardGroups(HWND form) {
-    std::vector<HWND> children;
-    std::vector<KeyboardRole> roles;
-    for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        KeyboardRole role;
-        role.Option = IsOptionWindow(child);
-        if (role.Option) {
-            role.Checked = SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED;
-        } else {
-            // Only what can take the focus is a stop: not a label or a bar.
-            const Win32Window* control = Win32Window::Of(child);
-            const auto keys = SendMessageW(child, WM_GETDLGCODE, 0, 0);
-            const bool focusable = keys & (DLGC_BUTTON | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON);
-            role.Stop = control && control->Control().TabOrder() >= 0 && focusable;
-        }
-        children.push_back(child);
-        roles.push_back(role);
-    }
-    const std::vector<KeyboardStyle> styles = KeyboardStyles(roles);
-    for (std::size_t index = 0; index < children.size(); ++index) {
-        const HWND child = children[index];
-        const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
-        const LONG_PTR wanted = (style & ~static_cast<LONG_PTR>(WS_GROUP | WS_TABSTOP)) |
-                                (styles[index].Group ? WS_GROUP : 0) |
-                                (styles[index].TabStop ? WS_TABSTOP : 0);
-        if (wanted != style)
-            SetWindowLongPtrW(child, GWL_STYLE, wanted);
-    }
 }

@@ -110,8 +110,3 @@ Win32CanvasDriver& NativeCanvas(const TCanvas& canvas) {
 HINSTANCE NativeInstance() {
     return GetModuleHandleW(nullptr);
 }
-
-bool IsOptionWindow(HWND window) {
-    return window && (GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON &&
-           SendMessageW(window, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON;
-}

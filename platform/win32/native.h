@@ -23,26 +23,6 @@ class Win32CanvasDriver;
 enum class AccessibleText;
 class Win32FormDriver;
 
-// What the dialog manager's groups and Tab stops follow, of one window.
-struct KeyboardRole {
-    // One of the options, which form a group with the options beside it.
-    bool Option = false;
-    bool Checked = false;
-    // Tab stops at it; said of the windows that are not options.
-    bool Stop = false;
-};
-
-// Whether a window starts a group and whether Tab stops at it.
-struct KeyboardStyle {
-    bool Group = false;
-    bool TabStop = false;
-};
-
-// The styles of the windows, in the order the dialog manager goes through
-// them: each run of options is one group that the arrows move in and Tab
-// enters once, at the checked option or at the first when none is checked.
-std::vector<KeyboardStyle> KeyboardStyles(const std::vector<KeyboardRole>& windows);
-
 // A control's child window. The window's user data points back here, so
 // that the form hands the control its notifications.
 //
@@ -58,11 +38,6 @@ public:
 
     // Makes the window if it is not made yet.
     HWND Handle() const;
-    // Makes the window if it is not made yet, with the group and Tab stop
-    // styles it is to have, which then need no changing once it is made.
-    void MakeWithKeyboardStyle(const KeyboardStyle& style);
-    // The window's part in the keyboard groups, as it will be made.
-    virtual KeyboardRole RoleToMake() const { return {}; }
     bool Made() const { return handle_ != nullptr; }
     // Only read once the control has been made.
     const TControl& Control() const { return control_; }
@@ -140,10 +115,3 @@ HWND NativeWindow(const TForm& form);
 TForm* FormOfWindow(HWND window);
 Win32CanvasDriver& NativeCanvas(const TCanvas& canvas);
 HINSTANCE NativeInstance();
-
-// Marks the groups of options and the Tab stops after the tab order or a
-// checked option changed, for the dialog manager.
-void UpdateKeyboardGroups(HWND form);
-
-// Whether the window is one of the options of a form.
-bool IsOptionWindow(HWND window);

@@ -24,13 +24,7 @@ public:
             return;
         }
         SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-        // The checked option is its group's Tab stop; a hidden window's
-        // stops are marked as it shows.
-        if (IsWindowVisible(GetParent(Handle())))
-            UpdateKeyboardGroups(GetParent(Handle()));
     }
-
-    KeyboardRole RoleToMake() const override { return {.Option = true, .Checked = checked_}; }
 
 private:
     // An option is made unchecked.

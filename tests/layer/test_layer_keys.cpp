@@ -85,6 +85,10 @@ std::string KeyName(TVirtualKey key) {
         return "Home";
     case vkEnd:
         return "End";
+    case vkReturn:
+        return "Enter";
+    case vkSpace:
+        return "Space";
     default:
         return std::to_string(key);
     }
@@ -277,6 +281,47 @@ void TabFollowsTheTabOrder() {
     CHECK_SAYS(form.ActiveControl() == first, "Shift+Tab from the first stop moved within it");
 }
 
+// What a key does on the focused control, alike on every platform: Enter
+// and Space press a button, Space chooses an option, and neither types a
+// character for the window; a digit does. The option has the focus from
+// Shift+Tab, not from the program, so that Space is no quick second press.
+void KeysOnTheFocusedControl() {
+    struct Case {
+        bool onButton;
+        TVirtualKey key;
+        int clicks;
+        const char32_t* typed;
+    };
+    const Case cases[] = {
+        {true, vkReturn, 1, U""}, {true, vkSpace, 1, U""},  {true, '1', 0, U"1"},
+        {false, vkSpace, 1, U""}, {false, '2', 0, U"2"},
+    };
+    for (const Case& c : cases) {
+        OptionWindow window;
+        int clicks = 0;
+        window.button->OnClick = [&clicks](TObject*) { ++clicks; };
+        for (TRadioButton* option : window.options)
+            option->OnClick = [&clicks](TObject*) { ++clicks; };
+        std::u32string typed;
+        window.form.OnKeyPress = [&typed](TObject*, char32_t& key) {
+            typed += key;
+            key = U'\0';
+        };
+        window.button->SetFocus();
+        if (!c.onButton)
+            window.form.TakeKeyDown(vkTab, true);
+        TControl* focused = window.form.ActiveControl();
+        const std::string what = KeyName(c.key) + " on the " + (c.onButton ? "button" : "option");
+        CHECK_SAYS(c.onButton ? focused == window.button : window.FocusedPlace() == 0,
+                   what + ": the focus was not where the case starts");
+        PressKey(window.form, c.key);
+        CHECK_SAYS(clicks == c.clicks, what + " pressed or chose " + std::to_string(clicks) +
+                                           " times, not " + std::to_string(c.clicks));
+        CHECK_SAYS(typed == c.typed, what + " typed " + std::to_string(typed.size()) +
+                                         " characters for the window");
+    }
+}
+
 void TypedCharactersArriveWhole() {
     OptionWindow window;
     window.options[0]->SetFocus();
@@ -320,5 +365,7 @@ int main() {
         {"a Space just after the program focused an option is ignored",
          SpaceJustAfterTheProgramFocusedAnOptionIsIgnored},
         {"a typed character reaches the window whole", TypedCharactersArriveWhole},
+        {"keys on the focused control press it and type nothing, but digits",
+         KeysOnTheFocusedControl},
     });
 }

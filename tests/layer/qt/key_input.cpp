@@ -22,6 +22,22 @@ constexpr std::pair<TVirtualKey, Qt::Key> QtKeys[] = {
     {vkDown, Qt::Key_Down},
 };
 
+// The character a key types, as Qt's keyboard reports it with the key.
+QString TextOfKey(TVirtualKey key) {
+    switch (key) {
+    case vkSpace:
+        return QStringLiteral(" ");
+    case vkReturn:
+        return QStringLiteral("\r");
+    case vkTab:
+        return QStringLiteral("\t");
+    case vkEscape:
+        return QStringLiteral("\x1b");
+    default:
+        return QString();
+    }
+}
+
 // Where the keyboard's events go: the focused widget, or else the window.
 QWidget* KeyTarget(const TForm& form) {
     QWidget* focus = QApplication::focusWidget();
@@ -50,7 +66,7 @@ void ActivateForKeys(TForm& form) {
 void PressKey(TForm& form, TVirtualKey key) {
     for (const auto& [virtualKey, qtKey] : QtKeys)
         if (virtualKey == key)
-            return Send(form, qtKey, key == vkSpace ? QStringLiteral(" ") : QString());
+            return Send(form, qtKey, TextOfKey(key));
     if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
         return Send(form, static_cast<Qt::Key>(key), QString(QChar(key)).toLower());
 }

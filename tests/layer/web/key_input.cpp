@@ -28,8 +28,9 @@ constexpr std::pair<TVirtualKey, std::pair<const char*, const char*>> BrowserKey
 // Sends the key down and up to the focused element, as the keyboard does;
 // the page's listeners run before this returns. An event made by a script
 // has no default action, so what the browser does with a real key that the
-// page leaves alone is done here: Space checks the focused option, and Tab
-// takes the focus out of the window, to the browser's next stop.
+// page leaves alone is done here: Space checks the focused option or presses
+// the focused button, Enter presses it, and Tab takes the focus out of the
+// window, to the browser's next stop.
 EM_JS(void, SendKey, (const char* key, const char* code), {
     var target = document.activeElement || document.body;
     var init =
@@ -41,7 +42,10 @@ EM_JS(void, SendKey, (const char* key, const char* code), {
     focused.dispatchEvent(up);
     if (down.defaultPrevented)
         return;
-    if (init.key === ' ' && !up.defaultPrevented && focused.type === 'radio' && !focused.disabled)
+    var pressable = !focused.disabled && (focused.type === 'radio' || focused.tagName === 'BUTTON');
+    if (init.key === ' ' && !up.defaultPrevented && pressable)
+        focused.click();
+    else if (init.key === 'Enter' && pressable && focused.tagName === 'BUTTON')
         focused.click();
     else if (init.key === 'Tab' && focused !== document.body)
         focused.blur();

@@ -24,10 +24,11 @@ void ActivateForKeys(TForm& form) {
 }
 
 void PressKey(TForm& form, TVirtualKey key) {
-    const HWND target = KeyTarget(form);
-    PostMessageW(target, WM_KEYDOWN, key, 1);
-    PostMessageW(target, WM_KEYUP, key, 0xC0000001);
-    // A key that types a character brings its WM_CHAR with it when translated.
+    // A key that types a character brings its WM_CHAR with it when
+    // translated, before the key's release, as a real key's comes.
+    PostMessageW(KeyTarget(form), WM_KEYDOWN, key, 1);
+    Application->ProcessMessages();
+    PostMessageW(KeyTarget(form), WM_KEYUP, key, 0xC0000001);
     Application->ProcessMessages();
 }
 

@@ -42,7 +42,7 @@ const MainWindowControls MainWindowControlLayout = {
                      .Top = 96,
                      .Width = 180,
                      .Height = 17,
-                     .Caption = "скорее да, нем нет",
+                     .Caption = "скорее да, чем нет",
                      .Enabled = false,
                      .TabOrder = 3},
     .RadioButton3 = {.Left = 24,

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
                       "не согласия."),
          {8, 8, 277, 65}},
         {new QRadioButton(QString::fromUtf8("очень характерно для меня")), {24, 80, 180, 17}},
-        {new QRadioButton(QString::fromUtf8("скорее да, нем нет")), {24, 96, 180, 17}},
+        {new QRadioButton(QString::fromUtf8("скорее да, чем нет")), {24, 96, 180, 17}},
         {new QRadioButton(QString::fromUtf8("50 на 50")), {24, 112, 180, 17}},
         {new QRadioButton(QString::fromUtf8("скорее нет, чем да")), {24, 128, 180, 17}},
         {new QRadioButton(QString::fromUtf8("описание совсем не верно")), {24, 144, 180, 17}},

@@ -11,7 +11,7 @@ import { join } from 'node:path';
 // The program's five options, top to bottom, as the window's layout has them.
 const Options = [
     'очень характерно для меня',
-    'скорее да, нем нет',
+    'скорее да, чем нет',
     '50 на 50',
     'скорее нет, чем да',
     'описание совсем не верно',

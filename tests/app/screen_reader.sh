@@ -34,7 +34,7 @@ for n in $(seq 30); do
     statements[n]=$(text_of $((10100 + n)))
 done
 why_the_button_waits="Кнопка Дальше недоступна, пока не выбран ответ."
-options=("" "описание совсем не верно" "скорее нет, чем да" "50 на 50" "скорее да, нем нет"
+options=("" "описание совсем не верно" "скорее нет, чем да" "50 на 50" "скорее да, чем нет"
     "очень характерно для меня")
 
 # Nothing tells Qt that a screen reader listens but the bus itself.

@@ -118,7 +118,7 @@ private slots:
         row("Label1", QRect(8, 8, 277, 65), IntroText, true);
         row("RadioButton5", QRect(24, 80, 180, 17), QString::fromUtf8("очень характерно для меня"),
             false);
-        row("RadioButton4", QRect(24, 96, 180, 17), QString::fromUtf8("скорее да, нем нет"), false);
+        row("RadioButton4", QRect(24, 96, 180, 17), QString::fromUtf8("скорее да, чем нет"), false);
         row("RadioButton3", QRect(24, 112, 180, 17), QString::fromUtf8("50 на 50"), false);
         row("RadioButton2", QRect(24, 128, 180, 17), QString::fromUtf8("скорее нет, чем да"),
             false);

@@ -10,7 +10,7 @@ const {WaitMilliseconds} = require('./browser.cjs');
 // The options' texts by the value they answer, 1 to 5.
 const OptionTexts = {
   5: 'очень характерно для меня',
-  4: 'скорее да, нем нет',
+  4: 'скорее да, чем нет',
   3: '50 на 50',
   2: 'скорее нет, чем да',
   1: 'описание совсем не верно',

@@ -29,7 +29,7 @@ source "$here/../app/orca_session.sh"
 
 text_of() { awk -F '\t' -v id="$1" '$1 == id { print $2 }' "$strings"; }
 key=$(text_of 10100)
-options=("" "описание совсем не верно" "скорее нет, чем да" "50 на 50" "скорее да, нем нет"
+options=("" "описание совсем не верно" "скорее нет, чем да" "50 на 50" "скорее да, чем нет"
     "очень характерно для меня")
 
 # A profile of its own, with nothing that asks the visitor anything first.

@@ -36,7 +36,7 @@ SEEN_TEXTS = [
     ("the caption under the scale", "чем выше, тем вы увереннее."),
     ("the button before the test", "Начать"),
     ("the button during the test", "Дальше"),
-    ("an option", "скорее да, нем нет"),
+    ("an option", "скорее да, чем нет"),
     ("statement 11", "(мужчиной)"),
     ("statement 23", "Мне трудно говорить «нет»."),
     ("statement 29", "Я всегда высказываю своё мнение."),

@@ -47,7 +47,7 @@ result_in_words() {
 }
 
 # The options from the top, and the place a screen reader is told for each.
-options=("очень характерно для меня" "скорее да, нем нет" "50 на 50" "скорее нет, чем да"
+options=("очень характерно для меня" "скорее да, чем нет" "50 на 50" "скорее нет, чем да"
     "описание совсем не верно")
 progress_name="Номер вопроса"
 

@@ -6,11 +6,15 @@ JOBS ?= $(shell nproc)
 
 .PHONY: run test build deps deps-program sanitize screenshots references package bench windows web clean
 
+# Debian's hardening flags for the Linux builds, through the environment of
+# their first configure, as a Debian package's build passes them.
+DEBIAN_FLAGS = env $(shell scripts/debian-flags.sh)
+
 # The program alone: its own packages and target, no tests or benchmarks. A
 # new build folder is set up without them; one that has them keeps them.
 run: deps-program
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release \
-	    $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DKVORNEL_BUILD_TESTS=OFF)
+	$(DEBIAN_FLAGS) cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release \
+	    $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target kvornel
 	@scripts/run.sh $(BUILD_DIR)/kvornel
 
@@ -18,7 +22,7 @@ test: build windows web
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKVORNEL_BUILD_TESTS=ON
+	$(DEBIAN_FLAGS) cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # The in-process suites, the layer's rules among them, under AddressSanitizer
@@ -26,7 +30,7 @@ build: deps
 # layer's code. The runs of the real binary in X, Wayland and Orca check what
 # is seen and heard, which the plain build has checked already.
 sanitize: deps
-	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKVORNEL_SANITIZE=ON -DKVORNEL_BUILD_TESTS=ON -DKVORNEL_WINDOWS_TESTS=OFF
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKVORNEL_SANITIZE=ON -DBUILD_TESTING=ON -DKVORNEL_WINDOWS_TESTS=OFF
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ctest --output-on-failure -j $(JOBS) -L in_process
 
@@ -53,7 +57,7 @@ package: build
 BENCH_DIR ?= $(BUILD_DIR)
 # Only this target asks the builds for the benchmarks.
 bench: deps windows web
-	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DKVORNEL_BUILD_TESTS=ON -DKVORNEL_BUILD_BENCH=ON
+	$(DEBIAN_FLAGS) cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DKVORNEL_BUILD_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target kvornel_bench kvornel_bench_startup
 	cmake -S . -B $(WINDOWS_DIR)/x86_64 -DKVORNEL_BUILD_BENCH=ON
 	cmake --build $(WINDOWS_DIR)/x86_64 -j $(JOBS)
@@ -73,7 +77,7 @@ windows: deps
 	for arch_and_tests in x86_64:ON i686:OFF; do \
 	    arch=$${arch_and_tests%:*}; \
 	    cmake -S . -B $(WINDOWS_DIR)/$$arch --toolchain cmake/mingw-w64-$$arch.cmake -DCMAKE_BUILD_TYPE=Release \
-	        -DKVORNEL_BUILD_TESTS=$${arch_and_tests#*:} -DKVORNEL_RESOURCE_TOOL=$(RESOURCE_TOOL) && \
+	        -DBUILD_TESTING=$${arch_and_tests#*:} -DKVORNEL_RESOURCE_TOOL=$(RESOURCE_TOOL) && \
 	    cmake --build $(WINDOWS_DIR)/$$arch -j $(JOBS) && \
 	    cmake --build $(WINDOWS_DIR)/$$arch --target package || exit 1; \
 	done
@@ -85,7 +89,7 @@ windows: deps
 # the Linux build's tests open in Chromium and Firefox.
 WEB_DIR ?= $(BUILD_DIR)/web
 web: deps
-	emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release -DKVORNEL_BUILD_TESTS=ON
+	emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 	cmake --build $(WEB_DIR) -j $(JOBS)
 
 deps:

@@ -60,7 +60,7 @@ void TBitmap::SetSize(int width, int height) {
 }
 
 bool TBitmap::Empty() const {
-    return !loaded_ && driver_->Empty();
+    return !loaded_ && (driver_->Size().X <= 0 || driver_->Size().Y <= 0);
 }
 
 int TBitmap::Width() const {

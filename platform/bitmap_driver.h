@@ -15,7 +15,6 @@ public:
     // An empty, see-through picture of this size in window pixels, at the
     // screen's resolution.
     virtual void SetSize(int width, int height) = 0;
-    virtual bool Empty() const = 0;
     // In window pixels.
     virtual TPoint Size() const = 0;
     // The surface that draws on the picture.

@@ -163,7 +163,6 @@ bool TForm::TakeCharacter(char32_t character) {
 
 void TForm::AddControl(TControl* control) {
     controls_.push_back(control);
-    driver_->ControlAdded(*control);
 }
 
 void TForm::RemoveControl(TControl* control) {

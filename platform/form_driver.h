@@ -40,8 +40,6 @@ public:
 
     // The window itself takes the focus, from whichever control had it.
     virtual void FocusWindow() = 0;
-    // A control has joined the window.
-    virtual void ControlAdded(TControl& control) = 0;
     // The native chain follows the layer's tab order: the stops by number,
     // then the controls that Tab leaves out.
     virtual void ApplyTabOrder(const std::vector<TControl*>& order) = 0;

@@ -15,7 +15,6 @@
 class QtBitmapDriver : public TBitmapDriver {
 public:
     void SetSize(int width, int height) override;
-    bool Empty() const override { return image_.isNull(); }
     TPoint Size() const override;
     TCanvasDriver& CanvasDriver() override { return canvas_; }
     void BeginDrawing() override;

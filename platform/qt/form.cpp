@@ -98,7 +98,6 @@ public:
             focus->clearFocus();
         widget_->setFocus(Qt::OtherFocusReason);
     }
-    void ControlAdded(TControl&) override {}
 
     // Qt chains only the stops, for its own keyboard handling and for
     // assistive technology; the others keep out of Tab by their focus policy,

@@ -13,7 +13,6 @@ public:
     WebBitmapDriver();
 
     void SetSize(int width, int height) override;
-    bool Empty() const override { return width_ <= 0 || height_ <= 0; }
     TPoint Size() const override { return {width_, height_}; }
     TCanvasDriver& CanvasDriver() override { return canvas_; }
     void BeginDrawing() override {}

@@ -121,7 +121,6 @@ public:
     }
 
     void FocusWindow() override { kv_form_focus(element_); }
-    void ControlAdded(TControl&) override {}
     // The page's own Tab is not used within the window: the layer moves the
     // focus by its tab order (TForm::TakeKeyDown).
     void ApplyTabOrder(const std::vector<TControl*>&) override {}

@@ -17,6 +17,7 @@ Usage: prepaint.py <chromium> <page.html>
 import html
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -86,7 +87,9 @@ def centred(window):
 
 
 def main():
-    chromium, page = sys.argv[1], Path(sys.argv[2]).resolve()
+    chromium, page = shutil.which(sys.argv[1]), Path(sys.argv[2]).resolve()
+    if not chromium:
+        sys.exit(f"prepaint: no {sys.argv[1]} to write the page's first window with: install chromium")
     text = page.read_text(encoding="utf-8")
     if 'class="kv-form kv-prepainted' in text:
         sys.exit(f"prepaint: {page} has its window already")

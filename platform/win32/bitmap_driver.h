@@ -17,7 +17,6 @@ public:
     static void DropDrawnPictures();
 
     void SetSize(int width, int height) override;
-    bool Empty() const override { return pixels_ == nullptr; }
     TPoint Size() const override { return {width_, height_}; }
     TCanvasDriver& CanvasDriver() override { return canvas_; }
     void BeginDrawing() override;

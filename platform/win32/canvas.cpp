@@ -201,7 +201,7 @@ void Win32CanvasDriver::DrawPixels(const TRect& destination, const TPixels& pixe
 void Win32CanvasDriver::DrawBitmap(int x, int y, const TBitmapDriver& picture) {
     const HDC dc = Context(Dc);
     const auto& drawn = static_cast<const Win32BitmapDriver&>(picture);
-    if (drawn.Empty())
+    if (!drawn.Pixels())
         return;
     const HBITMAP pixels = drawn.Pixels();
     BITMAP size = {};

@@ -453,9 +453,6 @@ void Win32FormDriver::FocusWindow() {
     SetFocus(handle_);
 }
 
-// A control's window takes the font when it is made.
-void Win32FormDriver::ControlAdded(TControl&) {}
-
 // Each move of a window costs a round of messages: while the window is
 // hidden, only the last order counts.
 void Win32FormDriver::ApplyTabOrder(const std::vector<TControl*>&) {

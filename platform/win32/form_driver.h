@@ -59,7 +59,6 @@ public:
     void Show(TPosition position) override;
     void Repaint() override;
     void FocusWindow() override;
-    void ControlAdded(TControl& control) override;
     void ApplyTabOrder(const std::vector<TControl*>& order) override;
 
 private:

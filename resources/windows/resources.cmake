@@ -26,7 +26,7 @@ endif()
 set(KVORNEL_RC_DIR ${PROJECT_BINARY_DIR}/resources)
 set(KVORNEL_RC ${KVORNEL_RC_DIR}/kvornel.rc)
 set(KVORNEL_MANIFEST ${CMAKE_CURRENT_LIST_DIR}/kvornel.manifest)
-file(GLOB KVORNEL_RESOURCE_DATA ${CMAKE_CURRENT_LIST_DIR}/../*.txt ${CMAKE_CURRENT_LIST_DIR}/../*.pbm)
+file(GLOB KVORNEL_RESOURCE_DATA CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../*.txt ${CMAKE_CURRENT_LIST_DIR}/../*.pbm)
 add_custom_command(OUTPUT ${KVORNEL_RC}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${KVORNEL_RC_DIR}
     COMMAND ${kvornel_resource_tool}

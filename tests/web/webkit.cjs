@@ -176,18 +176,6 @@ async function launchWebKit({minimumFont = 0, waitMilliseconds}) {
   const xvfb = await startXvfb(waitMilliseconds / 1000);
   const settings = path.join(folder, 'settings.ini');
   fs.writeFileSync(settings, `[websettings]\n${minimumFont ? `minimum-font-size=${minimumFont}\n` : ''}`);
-  // A desktop's usual text settings, slight hinting, which a bare X server
-  // lacks: without them GTK hints text fully, and WebKit rounds every
-  // letter's advance to whole pixels, which widens the texts the page
-  // measures as no Safari does.
-  fs.mkdirSync(path.join(folder, '.config', 'gtk-3.0'), {recursive: true});
-  fs.writeFileSync(path.join(folder, '.config', 'gtk-3.0', 'settings.ini'),
-                   '[Settings]\ngtk-xft-antialias=1\ngtk-xft-hinting=0\ngtk-xft-hintstyle=hintnone\n' +
-                   'gtk-xft-rgba=none\n');
-  fs.writeFileSync(path.join(folder, 'fonts.conf'), '<?xml version="1.0"?>\n<fontconfig>\n' +
-      '<include>/etc/fonts/fonts.conf</include>\n<match target="font"><edit name="hinting" mode="assign">' +
-      '<bool>false</bool></edit><edit name="hintstyle" mode="assign"><const>hintnone</const></edit></match>\n' +
-      '</fontconfig>\n');
   const runtime = path.join(folder, 'runtime');
   fs.mkdirSync(runtime, {mode: 0o700});
   const port = await require('selenium-webdriver/net/portprober').findFreePort();
@@ -196,7 +184,6 @@ async function launchWebKit({minimumFont = 0, waitMilliseconds}) {
     hostname: '127.0.0.1',
     args: [`--port=${port}`, '--host=127.0.0.1'],
     env: {...process.env, DISPLAY: xvfb.display, XDG_RUNTIME_DIR: runtime, HOME: folder,
-          XDG_CONFIG_HOME: path.join(folder, '.config'), FONTCONFIG_FILE: path.join(folder, 'fonts.conf'),
           // No accessibility bus is needed, nor looked for.
           NO_AT_BRIDGE: '1'},
     stdio: 'ignore',

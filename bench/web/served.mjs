@@ -8,13 +8,13 @@
 // down). Every load is a first visit, in a browser context of its own, with
 // no cache and no service worker. Measured from the navigation's start:
 // - the first frame showing the intro's text (the floor's, the page's);
-// - on the site, the moment the test starts when "Начать" is clicked as
-//   soon as it is on the screen and the page has been read: the frame
-//   showing statement 1's count. Its label showed the intro before, and
-//   Element Timing reports an element's first paint only, so this one is
-//   taken as the next animation frame's start after the frame that drew
-//   it: at most a frame late. On the jsPsych page, the first frame showing
-//   its statement, which it starts with.
+// - on the site and the one-file page, the moment the test starts when
+//   "Начать" is clicked as soon as it is on the screen and the page has
+//   been read: the frame showing statement 1's count. Its label showed the
+//   intro before, and Element Timing reports an element's first paint
+//   only, so this one is taken as the next animation frame's start after
+//   the frame that drew it: at most a frame late. On the jsPsych page, the
+//   first frame showing its statement, which it starts with.
 //
 // Usage: node served.mjs <web build folder> <strings.txt> <tools folder> <work folder> [loads]
 
@@ -153,7 +153,7 @@ try {
         sides.push({ name, url: `${server.origin}/index.html`, texts, press, frames: {} });
     };
     await side('site', join(webFolder, 'site'), { first: IntroText, started: StartedText }, true);
-    await side('one file', webFolder, { first: IntroText });
+    await side('one file', webFolder, { first: IntroText, started: StartedText }, true);
     await side('floor', floorFolder, { first: IntroText });
     await side('jsPsych', peerFolder, { first: statement.split(' ').slice(0, 3).join(' ') });
 
@@ -197,6 +197,7 @@ row('One-file page served alike', ms('one file', 'first'));
 row('  one file / floor', against(m('one file', 'first'), m('floor', 'first')));
 row('Site: "Начать" clicked at once starts the test', ms('site', 'started'));
 row('  against the floor\'s first frame', against(m('site', 'started'), m('floor', 'first')));
+row('One-file page served alike: the test starts', ms('one file', 'started'));
 row('jsPsych 8.3 served alike: its statement shown', ms('jsPsych', 'first'));
 row('  site\'s start / jsPsych\'s', against(m('site', 'started'), m('jsPsych', 'first')));
 const widths = rows[0].map((_, column) => Math.max(...rows.map(r => r[column].length)));

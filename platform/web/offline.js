@@ -18,8 +18,9 @@
     // the browser's HTTP cache, so that a new build's worker is found and
     // installed on the first visit after it, not when the browser gets to it.
     navigator.serviceWorker.register('service_worker.js', {updateViaCache: 'none'}).then(function (registration) {
-      return registration.update();
-    }).catch(function (refused) {
+      // Offline, or with the server away, the build kept goes on.
+      registration.update().catch(function () {});
+    }, function (refused) {
       console.warn('The page will not be kept for offline use:', refused);
     });
   });

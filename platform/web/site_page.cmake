@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a served site's page from the one-file page: the same page, first
 # window and font included, whose waiting program is a reference to the
-# program's script beside it instead of the script itself.
+# program's script beside it instead of the script itself, with a preload of
+# its module, so that both are fetched at once when the page starts them.
 #   cmake -DPAGE=<one-file page> -DPROGRAM=<the program's script's file name> -DOUTPUT=... -P site_page.cmake
+# The module is the script's name with .wasm for .js.
 set(open "<template id=\"kv-program\">")
 set(close "</template>")
 file(READ ${PAGE} page)
@@ -16,4 +18,8 @@ string(LENGTH "${open}" length)
 math(EXPR start "${start} + ${length}")
 string(SUBSTRING "${page}" 0 ${start} before)
 string(SUBSTRING "${page}" ${end} -1 after)
-file(WRITE ${OUTPUT} "${before}\n<script src=\"${PROGRAM}\"></script>\n${after}")
+string(REGEX REPLACE "\\.js$" ".wasm" module "${PROGRAM}")
+file(WRITE ${OUTPUT} "${before}
+<link rel=\"preload\" href=\"${module}\" as=\"fetch\" type=\"application/wasm\" crossorigin>
+<script src=\"${PROGRAM}\"></script>
+${after}")

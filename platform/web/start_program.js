@@ -11,7 +11,12 @@
     var program = kept.content.querySelector('script');
     var script = document.createElement('script');
     // Served as a site, the program is a file beside the page, which the
-    // browser fetches only now; in the one-file page it is right here.
+    // browser fetches only now, with its module named by a preload beside
+    // it, so that the two come at once rather than one after the other; in
+    // the one-file page it is right here.
+    kept.content.querySelectorAll('link').forEach(function (link) {
+      document.head.appendChild(document.importNode(link, true));
+    });
     if (program.hasAttribute('src')) script.src = program.getAttribute('src');
     else script.textContent = program.textContent;
     kept.remove();

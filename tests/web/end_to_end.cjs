@@ -163,6 +163,11 @@ const Runs = {
     verdict.check(streamed.length === 1 && streamed[0].type === 'application/wasm' &&
                   streamed[0].url.endsWith('/kvornel.wasm'),
                   `the module is compiled as it arrives, served as application/wasm: ${JSON.stringify(streamed)}`);
+    // Fetched once, by the preload that comes with the program's script.
+    const fetches = await page.evaluate(() => performance.getEntriesByType('resource')
+        .filter((entry) => entry.name.endsWith('/kvornel.wasm')).map((entry) => entry.initiatorType));
+    verdict.check(JSON.stringify(fetches) === '["link"]',
+                  `the module is fetched once, by its preload: ${JSON.stringify(fetches)}`);
     await byPointer(page, '251432514325143251432514325143', false);
   },
 

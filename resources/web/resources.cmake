@@ -26,7 +26,7 @@ kvornel_web_prepaint(kvornel)
 # Beside index.html: the manifest, its icons and the service worker, which a
 # web server hands out with the page; opened from the disk, the page needs
 # none of them.
-set(KVORNEL_OFFLINE_FILES ${CMAKE_CURRENT_LIST_DIR}/manifest.webmanifest ${CMAKE_CURRENT_LIST_DIR}/service_worker.js
+set(KVORNEL_OFFLINE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/manifest.webmanifest ${CMAKE_CURRENT_LIST_DIR}/service_worker.js
     ${CMAKE_CURRENT_LIST_DIR}/offline_files.cmake)
 add_custom_command(TARGET kvornel POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DFOLDER=$<TARGET_FILE_DIR:kvornel> -DKEPT=index.html
@@ -35,7 +35,7 @@ add_custom_command(TARGET kvornel POST_BUILD
         "-DICONS=${KVORNEL_WEB_APP_ICONS}" -P ${CMAKE_CURRENT_LIST_DIR}/offline_files.cmake
     COMMENT "Writing the page's manifest, icons and service worker"
     VERBATIM)
-set_property(TARGET kvornel APPEND PROPERTY LINK_DEPENDS ${KVORNEL_OFFLINE_FILES})
+set_property(TARGET kvornel APPEND PROPERTY LINK_DEPENDS ${KVORNEL_OFFLINE_SOURCES})
 
 # The served site, build/web/site/: the same page, with the program as its
 # own files, fetched after the page's first frame and compiled as they

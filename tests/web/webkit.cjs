@@ -174,6 +174,9 @@ class Browser {
 async function launchWebKit({minimumFont = 0, waitMilliseconds}) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kvornel-webkit-'));
   const xvfb = await startXvfb(waitMilliseconds / 1000);
+  // A run that ends without closing the browser takes its X server along,
+  // and MiniBrowser with it.
+  process.once('exit', () => xvfb.server.kill());
   const settings = path.join(folder, 'settings.ini');
   fs.writeFileSync(settings, `[websettings]\n${minimumFont ? `minimum-font-size=${minimumFont}\n` : ''}`);
   const runtime = path.join(folder, 'runtime');

@@ -33,9 +33,10 @@ test_packages=(
   zlib1g-dev
   wine64 fonts-wine nsis unzip
   # The web page (make web, which opens it once in headless Chromium to
-  # write its first window into it), its tests and its bench; the page's
+  # write its first window into it), its tests in Chromium, Firefox and
+  # WebKit (WebKitGTK's WebDriver and MiniBrowser) and its bench; the page's
   # font is subset from fonts-liberation2.
-  emscripten chromium firefox-esr python3-fonttools python3-brotli
+  emscripten chromium firefox-esr webkit2gtk-driver python3-fonttools python3-brotli
 )
 
 case "${1:---all}" in

@@ -14,7 +14,13 @@
   // refuses them, shows the page as it is.
   if (!('serviceWorker' in navigator)) return;
   window.addEventListener('load', function () {
-    navigator.serviceWorker.register('service_worker.js').catch(function (refused) {
+    // The worker's script is asked of the server on every visit, never of
+    // the browser's HTTP cache, so that a new build's worker is found and
+    // installed on the first visit after it, not when the browser gets to it.
+    navigator.serviceWorker.register('service_worker.js', {updateViaCache: 'none'}).then(function (registration) {
+      // Offline, or with the server away, the build kept goes on.
+      registration.update().catch(function () {});
+    }, function (refused) {
       console.warn('The page will not be kept for offline use:', refused);
     });
   });

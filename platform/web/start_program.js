@@ -1,15 +1,24 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's script waits in a <template>, where it does not run, and is
-// started once the page's first frame is on the screen: that frame shows
-// the window the page was built with, and reading, compiling and starting
-// the program before it would hold it back. A page in a hidden tab paints
-// no frames, so it starts at once.
+// The program's script waits in a <template>, where it does not run (nor is
+// fetched), and is started once the page's first frame is on the screen:
+// that frame shows the window the page was built with, and reading,
+// compiling and starting the program before it would hold it back. A page
+// in a hidden tab paints no frames, so it starts at once.
 (function () {
   function start() {
     var kept = document.getElementById('kv-program');
+    var program = kept.content.querySelector('script');
     var script = document.createElement('script');
-    script.textContent = kept.content.querySelector('script').textContent;
+    // Served as a site, the program is a file beside the page, which the
+    // browser fetches only now, with its module named by a preload beside
+    // it, so that the two come at once rather than one after the other; in
+    // the one-file page it is right here.
+    kept.content.querySelectorAll('link').forEach(function (link) {
+      document.head.appendChild(document.importNode(link, true));
+    });
+    if (program.hasAttribute('src')) script.src = program.getAttribute('src');
+    else script.textContent = program.textContent;
     kept.remove();
     document.body.appendChild(script);
   }

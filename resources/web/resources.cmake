@@ -26,13 +26,31 @@ kvornel_web_prepaint(kvornel)
 # Beside index.html: the manifest, its icons and the service worker, which a
 # web server hands out with the page; opened from the disk, the page needs
 # none of them.
+set(KVORNEL_OFFLINE_SOURCES ${CMAKE_CURRENT_LIST_DIR}/manifest.webmanifest ${CMAKE_CURRENT_LIST_DIR}/service_worker.js
+    ${CMAKE_CURRENT_LIST_DIR}/offline_files.cmake)
 add_custom_command(TARGET kvornel POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -DPAGE=$<TARGET_FILE:kvornel>
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=$<TARGET_FILE_DIR:kvornel> -DKEPT=index.html
         -DMANIFEST=${CMAKE_CURRENT_LIST_DIR}/manifest.webmanifest
         -DWORKER=${CMAKE_CURRENT_LIST_DIR}/service_worker.js
         "-DICONS=${KVORNEL_WEB_APP_ICONS}" -P ${CMAKE_CURRENT_LIST_DIR}/offline_files.cmake
     COMMENT "Writing the page's manifest, icons and service worker"
     VERBATIM)
-set_property(TARGET kvornel APPEND PROPERTY LINK_DEPENDS
-    ${CMAKE_CURRENT_LIST_DIR}/manifest.webmanifest ${CMAKE_CURRENT_LIST_DIR}/service_worker.js
-    ${CMAKE_CURRENT_LIST_DIR}/offline_files.cmake)
+set_property(TARGET kvornel APPEND PROPERTY LINK_DEPENDS ${KVORNEL_OFFLINE_SOURCES})
+
+# The served site, build/web/site/: the same page, with the program as its
+# own files, fetched after the page's first frame and compiled as they
+# arrive, and with its manifest, icons and service worker.
+set(KVORNEL_SITE_DIR ${PROJECT_BINARY_DIR}/site)
+add_executable(kvornel_site_program ${PROJECT_SOURCE_DIR}/app/main.cpp)
+target_link_libraries(kvornel_site_program PRIVATE kvornel_program)
+set_target_properties(kvornel_site_program PROPERTIES OUTPUT_NAME kvornel
+    RUNTIME_OUTPUT_DIRECTORY ${KVORNEL_SITE_DIR})
+kvornel_web_program_files(kvornel_site_program)
+kvornel_web_site(kvornel_site kvornel kvornel_site_program ${KVORNEL_SITE_DIR})
+add_custom_command(TARGET kvornel_site POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${KVORNEL_SITE_DIR} "-DKEPT=index.html;kvornel.js;kvornel.wasm"
+        -DMANIFEST=${CMAKE_CURRENT_LIST_DIR}/manifest.webmanifest
+        -DWORKER=${CMAKE_CURRENT_LIST_DIR}/service_worker.js
+        "-DICONS=${KVORNEL_WEB_APP_ICONS}" -P ${CMAKE_CURRENT_LIST_DIR}/offline_files.cmake
+    COMMENT "Writing the site's manifest, icons and service worker"
+    VERBATIM)

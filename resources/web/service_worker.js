@@ -1,14 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keeps the page, its manifest and its icons, so that an installed page
-// opens with the network off. The cache is named after the build's files:
-// a new build is a new worker, which keeps the new page and drops the old.
+// Keeps the page and every file it needs, so that an installed page opens
+// with the network off. The cache is named after the build's files: a new
+// build is a new worker, which keeps the new files and drops the old.
 'use strict';
 const Cache = 'kvornel-@KVORNEL_OFFLINE_VERSION@';
-const Kept = ['index.html', 'manifest.webmanifest', 'icon_192.png', 'icon_512.png'];
+const Kept = [@KVORNEL_OFFLINE_FILES@];
 
+// Each file from the server itself, never from the browser's HTTP cache,
+// which may still hold the build before this one. A new worker takes over
+// at once: the page it was found on keeps what it has loaded, and the next
+// visit gets the new build.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(Cache).then((cache) => cache.addAll(Kept)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(Cache)
+      .then((cache) => cache.addAll(Kept.map((name) => new Request(name, {cache: 'reload'}))))
+      .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {

@@ -7,7 +7,7 @@
 // error box that the test goes on after. Each run ends
 // with the score read from the canvas, where the disc stands, and from the
 // accessibility tree, in words. The runs by clicks and by keyboard also run
-// in Firefox (KVORNEL_WEB_BROWSER=firefox, browser.cjs).
+// in Firefox and WebKit (KVORNEL_WEB_BROWSER=firefox or webkit, browser.cjs).
 // Usage: node end_to_end.cjs <run> <page.html> <strings.txt> [reference.png],
 // with KVORNEL_PRINT_LAYOUT naming the Linux build's kvornel_print_layout.
 'use strict';
@@ -19,7 +19,9 @@ const [ClientWidth, ClientHeight] = require('child_process')
     .execFileSync(process.env.KVORNEL_PRINT_LAYOUT, {encoding: 'utf8'}).trim().split(' ').map(Number);
 if (!(ClientWidth > 0 && ClientHeight > 0)) throw new Error('no client size from kvornel_print_layout');
 
-const DesktopView = {width: 400, height: 300, deviceScaleFactor: 1};
+// MiniBrowser's window is never narrower than its toolbar, 447 px: WebKit
+// takes the test 480 px wide.
+const DesktopView = {width: browserName() === 'webkit' ? 480 : 400, height: 300, deviceScaleFactor: 1};
 const PhoneView = {width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 // Twice the resolution, as on most phones and many laptops.
 const SharpView = {width: 400, height: 300, deviceScaleFactor: 2};
@@ -94,9 +96,10 @@ async function checkResult(page, answers, how) {
     verdict.check((await q.discFaults(page, neighbour)).length > 0,
                   `${how}: the disc is not where ${neighbour} points would put it`);
   const words = `Ваш результат: ${score} из 120.`;
-  if (browserName() === 'firefox') {
-    // Firefox gives puppeteer no accessibility tree: the words are looked
-    // for in the page's text that is not hidden from screen readers.
+  if (browserName() !== 'chromium') {
+    // Firefox gives puppeteer no accessibility tree, nor WebKit WebDriver:
+    // the words are looked for in the page's text that is not hidden from
+    // screen readers.
     const given = await page.evaluate((words) => Array.from(document.querySelectorAll('body *'))
         .some((e) => e.textContent.includes(words) && !e.closest('[aria-hidden=true]')), words);
     verdict.check(given, `${how}: the page holds "${words}" for a screen reader`);
@@ -153,6 +156,21 @@ const Runs = {
     verdict.check(title === 'Кворнел', `the window's caption is the page's title: "${title}"`);
   },
 
+  // The served site: its program fetched from beside the page, compiled as
+  // it arrives, and a whole test.
+  async site(page) {
+    const streamed = await page.evaluate(() => window.kvStreamedModules);
+    verdict.check(streamed.length === 1 && streamed[0].type === 'application/wasm' &&
+                  streamed[0].url.endsWith('/kvornel.wasm'),
+                  `the module is compiled as it arrives, served as application/wasm: ${JSON.stringify(streamed)}`);
+    // Fetched once, by the preload that comes with the program's script.
+    const fetches = await page.evaluate(() => performance.getEntriesByType('resource')
+        .filter((entry) => entry.name.endsWith('/kvornel.wasm')).map((entry) => entry.initiatorType));
+    verdict.check(JSON.stringify(fetches) === '["link"]',
+                  `the module is fetched once, by its preload: ${JSON.stringify(fetches)}`);
+    await byPointer(page, '251432514325143251432514325143', false);
+  },
+
   async keyboard(page) {
     const answers = '123451234512345123451234512345';
     let state = await q.pageState(page);
@@ -160,8 +178,10 @@ const Runs = {
     // Tab from the window's last stop goes on to the browser, as on any page,
     // and Shift+Tab comes back to it. Headless Firefox driven over WebDriver
     // BiDi sends the keys that follow a trip through its own toolbar nowhere
-    // the page hears, so there the round trip is left to the Chromium run.
-    if (browserName() !== 'firefox') {
+    // the page hears, and MiniBrowser under automation takes Tab from the
+    // page's last stop round to its first, so there the round trip is left
+    // to the Chromium run.
+    if (browserName() === 'chromium') {
       await page.keyboard.press('Tab');
       state = await q.waitForState(page, (s) => !s.focusInWindow);
       verdict.check(!state.focusInWindow, 'Tab from "Начать" leaves the window');
@@ -179,8 +199,8 @@ const Runs = {
     // "Дальше" waits for an answer, so the options are the window's last
     // stop: Tab goes on to the browser, and a screen reader is told why
     // "Дальше" was passed over. Shift+Tab comes back to the options. (Not
-    // in headless Firefox, as above.)
-    if (browserName() !== 'firefox') {
+    // in headless Firefox nor MiniBrowser, as above.)
+    if (browserName() === 'chromium') {
       await page.keyboard.press('Tab');
       state = await q.waitForState(page, (s) => !s.focusInWindow);
       verdict.check(!state.focusInWindow, 'Tab with no answer leaves the window');
@@ -442,35 +462,26 @@ const Runs = {
   },
 };
 
-// Serves the page's folder over HTTP on a free port of this machine.
-function serve(folder) {
-  const http = require('http');
-  const fs = require('fs');
-  const path = require('path');
-  const server = http.createServer((request, response) => {
-    const file = path.join(folder, path.normalize(decodeURIComponent(request.url.split('?')[0])));
-    fs.readFile(file, (error, bytes) => {
-      response.writeHead(error ? 404 : 200, {'Content-Type': 'text/html; charset=utf-8'});
-      response.end(error ? '' : bytes);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
+// The runs whose page comes from a web server of this machine, compressed
+// as a server sends it, rather than from the disk.
+const ServedRuns = ['served', 'site'];
 
 (async () => {
   let address = pageAddress(file);
   let server = null;
-  if (run === 'served') {
-    server = await serve(require('path').dirname(require('path').resolve(file)));
-    address = `http://127.0.0.1:${server.address().port}/${require('path').basename(file)}`;
+  if (ServedRuns.includes(run)) {
+    const path = require('path');
+    server = await require('./serve.cjs').serve(path.dirname(path.resolve(file)), {compress: true});
+    address = `${server.origin}/${path.basename(file)}`;
   }
   const views = {touch: PhoneView, sharp: SharpView};
   const browser = await launch();
   // The page is one file: it fetches nothing else, and sends nothing anywhere.
   // The browser's own guess at an icon, before the page gives it one, is
   // not the page's. Served, it also hands the browser the files beside it
-  // that make it installable and keep it offline.
-  const beside = ['manifest.webmanifest', 'icon_192.png', 'icon_512.png', 'service_worker.js']
+  // that make it installable and keep it offline; the site, its program's.
+  const beside = ['manifest.webmanifest', 'icon_192.png', 'icon_512.png', 'service_worker.js',
+                  ...(run === 'site' ? ['kvornel.js', 'kvornel.wasm'] : [])]
       .map((name) => new URL(name, address).href);
   const fetched = [];
   try {
@@ -485,6 +496,16 @@ function serve(folder) {
     await page.emulate({viewport: views[run] || DesktopView,
                         userAgent: await browser.userAgent()});
     if (run === 'own_inflate') await page.evaluateOnNewDocument(() => { delete window.DecompressionStream; });
+    if (run === 'site') {
+      await page.evaluateOnNewDocument(() => {
+        const streaming = WebAssembly.instantiateStreaming;
+        window.kvStreamedModules = [];
+        WebAssembly.instantiateStreaming = (response, imports) => Promise.resolve(response).then((r) => {
+          window.kvStreamedModules.push({url: r.url, type: r.headers.get('Content-Type')});
+          return streaming.call(WebAssembly, r, imports);
+        });
+      });
+    }
     await page.goto(address);
     await page.waitForSelector('.kv-form.kv-shown', {timeout: WaitMilliseconds});
     if (!Runs[run]) throw new Error(`no run "${run}"`);
@@ -494,7 +515,7 @@ function serve(folder) {
     verdict.check(false, error.message);
   } finally {
     await browser.close();
-    if (server) server.close();
+    if (server) await server.stop();
   }
   verdict.finish();
 })();

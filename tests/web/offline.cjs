@@ -4,45 +4,21 @@
 // its manifest has no errors, the browser finds it installable, its icons
 // are the program's, and after one visit it opens and takes a whole test
 // with the server stopped and the network off. Opened from the disk alone,
-// it asks for none of this and starts as before.
-// Usage: node offline.cjs <index.html> <mainicon.pbm> <strings.txt>
+// it asks for none of this and starts as before; the served site, whose
+// program is beside its page, is only served (servedOnly).
+// Usage: node offline.cjs <index.html> <mainicon.pbm> <strings.txt> [servedOnly]
 'use strict';
 const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
 const {launch, pageAddress, Verdict, WaitMilliseconds} = require('./browser.cjs');
+const {serve} = require('./serve.cjs');
 const q = require('./questionnaire.cjs');
 
 const verdict = new Verdict();
-const [page, iconPicture, strings] = process.argv.slice(2);
+const [page, iconPicture, strings, servedOnly] = process.argv.slice(2);
 const View = {width: 400, height: 300, deviceScaleFactor: 1};
-const Types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
-               '.webmanifest': 'application/manifest+json', '.png': 'image/png'};
-
-// Serves the page's folder on a free port of 127.0.0.1; stop() ends it and
-// every connection it holds.
-function serve(folder) {
-  const connections = new Set();
-  const server = http.createServer((request, response) => {
-    const file = path.join(folder, path.normalize(decodeURIComponent(request.url.split('?')[0])));
-    fs.readFile(file, (error, bytes) => {
-      response.writeHead(error ? 404 : 200, {'Content-Type': Types[path.extname(file)] || 'application/octet-stream'});
-      response.end(error ? '' : bytes);
-    });
-  });
-  server.on('connection', (socket) => {
-    connections.add(socket);
-    socket.on('close', () => connections.delete(socket));
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
-    port: server.address().port,
-    stop: () => new Promise((done) => {
-      for (const socket of connections) socket.destroy();
-      server.close(done);
-    }),
-  })));
-}
 
 // The icon's pixels, black or not, from its PBM: "P1", size, then bits.
 function iconBits(file) {
@@ -199,7 +175,7 @@ async function fromTheDisk(browser) {
 
 (async () => {
   pageAddress(page);
-  for (const run of [served, fromTheDisk]) {
+  for (const run of servedOnly ? [served] : [served, fromTheDisk]) {
     const browser = await launch();
     try {
       await run(browser);

@@ -6,13 +6,11 @@
 // whole test by keyboard, and on every screen (the intro, the 30 statements,
 // the result) no text overlaps another or is cut, every target is at least
 // 24 CSS px, and the page never scrolls across.
-// Usage: node text_grows.cjs <page.html> <strings.txt>
+// Usage: node text_grows.cjs <page.html> <strings.txt> [one setting's name]
+// (WebKit runs one: WebDriver gives it neither a zoom nor a page's device
+// pixel ratio.)
 'use strict';
-const puppeteer = require('puppeteer-core');
-const fs = require('fs');
-const os = require('os');
-const path = require('path');
-const {pageAddress, Verdict, WaitMilliseconds} = require('./browser.cjs');
+const {launch, pageAddress, Verdict} = require('./browser.cjs');
 const q = require('./questionnaire.cjs');
 const {geometryFaults} = require('./page_geometry.cjs');
 
@@ -33,26 +31,7 @@ const Settings = [
 const Answers = '213542135421354213542135421354';
 
 const verdict = new Verdict();
-const [file] = process.argv.slice(2);
-
-// Chromium with its own profile, in which the minimum font size is set.
-async function launch(minimumFont) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kvornel-profile-'));
-  if (minimumFont) {
-    fs.mkdirSync(path.join(profile, 'Default'));
-    fs.writeFileSync(path.join(profile, 'Default', 'Preferences'), JSON.stringify(
-        {webkit: {webprefs: {minimum_font_size: minimumFont, minimum_logical_font_size: minimumFont}}}));
-  }
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    userDataDir: profile,
-    args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
-           '--allow-file-access-from-files'],
-    protocolTimeout: WaitMilliseconds,
-  });
-  return {browser, profile};
-}
+const [file, , only] = process.argv.slice(2);
 
 async function spaceText(page, setting) {
   if (setting.spacing) await page.addStyleTag({content: TextSpacing});
@@ -64,7 +43,7 @@ async function screen(page, what, faultsSeen) {
 }
 
 async function run(setting, address) {
-  const {browser, profile} = await launch(setting.minimumFont);
+  const browser = await launch([], {minimumFont: setting.minimumFont});
   try {
     const page = await browser.newPage();
     await page.setViewport(setting.viewport);
@@ -101,13 +80,14 @@ async function run(setting, address) {
                   (faultsSeen.length ? `: ${faultsSeen.slice(0, 4).join(' | ')}` : ''));
   } finally {
     await browser.close();
-    fs.rmSync(profile, {recursive: true, force: true});
   }
 }
 
 (async () => {
   const address = pageAddress(file);
-  for (const setting of Settings) {
+  const chosen = Settings.filter((setting) => !only || setting.name === only);
+  if (!chosen.length) throw new Error(`no setting "${only}"`);
+  for (const setting of chosen) {
     try {
       await run(setting, address);
     } catch (error) {

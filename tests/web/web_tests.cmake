@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Kvornel maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The web build (make web) in the system's headless Chromium, driven by
-# puppeteer-core from npm at the lock file's versions; no browser is
-# downloaded. Included from the Linux build's tests; a test whose page is
+# The web build (make web) in the system's headless Chromium and Firefox,
+# driven by puppeteer-core, and WebKit, driven by selenium-webdriver, from
+# npm at the lock file's versions; no browser is downloaded. Included from the Linux build's tests; a test whose page is
 # not built is skipped.
 set(KVORNEL_WEB_BUILD_DIR ${PROJECT_BINARY_DIR}/web CACHE PATH "Where `make web` puts the web build")
 set(KVORNEL_WEB_TOOLS ${CMAKE_CURRENT_BINARY_DIR}/web-tools)
@@ -51,6 +51,20 @@ add_test(NAME test_web_offline COMMAND node ${KVORNEL_WEB_SCRIPTS}/offline.cjs
     ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/mainicon.pbm
     ${PROJECT_SOURCE_DIR}/resources/strings.txt)
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_offline)
+# The served site: a whole test with its program fetched from beside the
+# page, installable, and whole with the network off.
+add_test(NAME test_web_site COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.cjs site
+    ${KVORNEL_WEB_BUILD_DIR}/site/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
+add_test(NAME test_web_site_offline COMMAND node ${KVORNEL_WEB_SCRIPTS}/offline.cjs
+    ${KVORNEL_WEB_BUILD_DIR}/site/index.html ${PROJECT_SOURCE_DIR}/resources/mainicon.pbm
+    ${PROJECT_SOURCE_DIR}/resources/strings.txt servedOnly)
+list(APPEND KVORNEL_WEB_TEST_NAMES test_web_site test_web_site_offline)
+# A visitor who comes back after a new build gets it, from either folder.
+add_test(NAME test_web_returning_visitor COMMAND node ${KVORNEL_WEB_SCRIPTS}/returning_visitor.cjs
+    ${KVORNEL_WEB_BUILD_DIR})
+add_test(NAME test_web_site_returning_visitor COMMAND node ${KVORNEL_WEB_SCRIPTS}/returning_visitor.cjs
+    ${KVORNEL_WEB_BUILD_DIR}/site)
+list(APPEND KVORNEL_WEB_TEST_NAMES test_web_returning_visitor test_web_site_returning_visitor)
 # The page's own inflater, for a browser that cannot inflate the module.
 add_test(NAME test_web_inflate COMMAND node ${KVORNEL_WEB_SCRIPTS}/inflate.cjs
     ${PROJECT_SOURCE_DIR}/platform/web/inflate.js)
@@ -87,6 +101,31 @@ list(APPEND KVORNEL_FIREFOX_TEST_NAMES test_firefox_first_window)
 set_tests_properties(${KVORNEL_FIREFOX_TEST_NAMES} PROPERTIES
     FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
     ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR};KVORNEL_WEB_BROWSER=firefox;KVORNEL_PRINT_LAYOUT=$<TARGET_FILE:kvornel_print_layout>")
+# WebKit (MiniBrowser, the WebKitGTK of Safari's engine), over W3C
+# WebDriver in a private Xvfb: the layer's suites, a whole test by clicks and
+# one by keyboard, each ending on its score on the canvas, the text at a
+# minimum font size of 24 px, and every box of the window against
+# Chromium's.
+set(KVORNEL_WEBKIT_TEST_NAMES)
+foreach(suite layer_rules layer_keys)
+    add_test(NAME test_webkit_${suite} COMMAND node ${KVORNEL_WEB_SCRIPTS}/layer_suite.cjs
+        ${KVORNEL_WEB_BUILD_DIR}/tests/web/test_${suite}.html)
+    list(APPEND KVORNEL_WEBKIT_TEST_NAMES test_webkit_${suite})
+endforeach()
+foreach(run clicks keyboard)
+    add_test(NAME test_webkit_${run} COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.cjs ${run}
+        ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
+    list(APPEND KVORNEL_WEBKIT_TEST_NAMES test_webkit_${run})
+endforeach()
+add_test(NAME test_webkit_text_grows COMMAND node ${KVORNEL_WEB_SCRIPTS}/text_grows.cjs
+    ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt
+    "a minimum font size of 24 px")
+add_test(NAME test_webkit_control_boxes COMMAND node ${KVORNEL_WEB_SCRIPTS}/control_boxes.cjs
+    ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
+list(APPEND KVORNEL_WEBKIT_TEST_NAMES test_webkit_text_grows test_webkit_control_boxes)
+set_tests_properties(${KVORNEL_WEBKIT_TEST_NAMES} PROPERTIES
+    FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
+    ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR};KVORNEL_WEB_BROWSER=webkit;KVORNEL_PRINT_LAYOUT=$<TARGET_FILE:kvornel_print_layout>")
 # axe-core's WCAG 2.2 AA and best-practice rules on every screen, desktop and phone.
 add_test(NAME test_web_axe COMMAND node ${KVORNEL_WEB_SCRIPTS}/axe_check.cjs
     ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)

@@ -174,14 +174,18 @@ mergeInto(LibraryManager.library, {
     style.width = width + 'px';
     style.aspectRatio = width + ' / ' + height;
     KV.items[form].width = width;
+    KV.items[form].height = height;
     KV.items[form].box.dataset.clientWidth = width;
   },
 
   kv_form_place__deps: ['$KV'],
+  // Where the program puts the window; its texts may grow it around that place.
   kv_form_place: function (form, left, top) {
-    var style = KV.items[form].box.style;
-    style.left = left + 'px';
-    style.top = top + 'px';
+    var item = KV.items[form];
+    item.place = [left, top];
+    item.box.style.left = left + 'px';
+    item.box.style.top = top + 'px';
+    if (item.layOutWords) item.layOutWords();
   },
 
   kv_form_set_color__deps: ['$KV'],

@@ -119,6 +119,8 @@ void WebCanvasDriver::Arc(const TRect& box, const ArcSweep& sweep, const TPen& p
 void WebCanvasDriver::Ellipse(const TRect& box, const TPen& pen, TColor brush) {
     Surface& surface = TargetOf(Target);
     Keep([=](WebCanvasDriver& again) { again.Ellipse(box, pen, brush); });
+    if (windowElement_)
+        lastEllipse_ = DrawnEllipse{box, pen.Width, pen.Color, brush};
     FillEllipse(surface, Scaled(surface.Scale, box), PenWidth(surface, pen), surface.Scale,
                 PixelOf(pen.Color), PixelOf(brush));
 }
@@ -126,6 +128,8 @@ void WebCanvasDriver::Ellipse(const TRect& box, const TPen& pen, TColor brush) {
 void WebCanvasDriver::TextOut(int x, int y, const String& text, TColor font, TColor brush) {
     Surface& surface = TargetOf(Target);
     Keep([=](WebCanvasDriver& again) { again.TextOut(x, y, text, font, brush); });
+    if (windowElement_ && !PlaceWord(x, y, text, font, brush))
+        return;
     const TPoint size = TextSize(text);
     const int width = DevicePixels(size.X, surface.Scale);
     const int height = DevicePixels(size.Y, surface.Scale);
@@ -137,6 +141,37 @@ void WebCanvasDriver::TextOut(int x, int y, const String& text, TColor font, TCo
     const double top = y * surface.Scale;
     CopyPixels(surface, {left, top, left + width, top + height}, cell,
                {0, 0, 1.0 * width, 1.0 * height});
+}
+
+void WebCanvasDriver::BeginWindowPaint(Surface& surface, int windowElement) {
+    Target = &surface;
+    windowElement_ = windowElement;
+    lastEllipse_.reset();
+    kv_form_words_begin(windowElement);
+}
+
+void WebCanvasDriver::EndWindowPaint() {
+    const int element = windowElement_;
+    Target = nullptr;
+    windowElement_ = 0;
+    lastEllipse_.reset();
+    kv_form_words_end(element);
+}
+
+bool WebCanvasDriver::PlaceWord(int x, int y, const String& text, TColor font, TColor brush) {
+    const TPoint size = TextSize(text);
+    const TRect cell{x, y, x + size.X, y + size.Y};
+    const DrawnEllipse* ellipse = lastEllipse_ ? &*lastEllipse_ : nullptr;
+    if (ellipse && !(cell.Left >= ellipse->Box.Left && cell.Top >= ellipse->Box.Top &&
+                     cell.Right <= ellipse->Box.Right && cell.Bottom <= ellipse->Box.Bottom))
+        ellipse = nullptr;
+    const int around[] = {ellipse ? ellipse->Box.Left : 0, ellipse ? ellipse->Box.Top : 0,
+                          ellipse ? ellipse->Box.Right : 0, ellipse ? ellipse->Box.Bottom : 0,
+                          ellipse ? ellipse->PenWidth : 0};
+    return kv_form_word(windowElement_, x, y, size.X, size.Y, text.c_str(), Font.c_str(),
+                        ResolvedColor(font), ResolvedColor(brush), ellipse ? around : nullptr,
+                        ellipse ? ResolvedColor(ellipse->PenColor) : 0,
+                        ellipse ? ResolvedColor(ellipse->Brush) : 0) != 0;
 }
 
 TPoint WebCanvasDriver::TextSize(const String& text) const {

@@ -9,6 +9,7 @@
 #include "platform/canvas_driver.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,24 @@ public:
     // The record of the picture being drawn on; null for a window.
     DrawingRecord* Record = nullptr;
 
+    // A window's paint: its texts are also laid over the picture as the
+    // page's own text, which grows with the visitor's settings.
+    void BeginWindowPaint(Surface& surface, int windowElement);
+    void EndWindowPaint();
+
 private:
     template <class Step> void Keep(Step step);
+    // Lays the text over the window's picture; whether the picture shows it too.
+    bool PlaceWord(int x, int y, const String& text, TColor font, TColor brush);
+
+    int windowElement_ = 0;
+    // The ellipse drawn last in the window's paint: a text inside it grows
+    // it on the page as it grows.
+    struct DrawnEllipse {
+        TRect Box;
+        int PenWidth;
+        TColor PenColor;
+        TColor Brush;
+    };
+    std::optional<DrawnEllipse> lastEllipse_;
 };

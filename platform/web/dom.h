@@ -24,6 +24,15 @@ void kv_form_set_description(int form, const char* description);
 void kv_form_announce(int form, const char* text);
 void kv_form_present(int form, const void* pixels, int width, int height);
 void kv_form_focus(int form);
+// The texts a paint draws on the window, laid over its picture (dom_words.js):
+// between begin and end, each text's cell in window pixels, and the ellipse
+// {left, top, right, bottom, pen width} it stands in, or null. Returns
+// whether the picture shows the text in its cell too.
+void kv_form_words_begin(int form);
+int kv_form_word(int form, int left, int top, int width, int height, const char* text,
+                 const char* font, std::uint32_t color, std::uint32_t brush, const int* ellipse,
+                 std::uint32_t ellipsePen, std::uint32_t ellipseBrush);
+void kv_form_words_end(int form);
 
 // Kinds as ControlKind numbers them.
 int kv_control_create(int form, int kind);

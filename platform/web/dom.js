@@ -16,6 +16,7 @@ mergeInto(LibraryManager.library, {
     dialog: null,
     messages: [],
     returnFocus: null,
+    describedNow: null,
 
     add: function (item) {
       KV.items.push(item);
@@ -106,7 +107,7 @@ mergeInto(LibraryManager.library, {
     hiddenText: function (form, live) {
       var region = document.createElement('div');
       region.className = 'kv-hidden-text';
-      region.setAttribute('aria-live', live);
+      if (live) region.setAttribute('aria-live', live);
       form.appendChild(region);
       return region;
     },
@@ -122,7 +123,7 @@ mergeInto(LibraryManager.library, {
     var canvas, description, announcer;
     if (form) {
       canvas = form.querySelector(':scope > canvas');
-      description = form.querySelector(':scope > .kv-hidden-text[aria-live=polite]');
+      description = form.querySelector(':scope > .kv-hidden-text:not([aria-live=assertive])');
       announcer = form.querySelector(':scope > .kv-hidden-text[aria-live=assertive]');
     } else {
       form = document.createElement('section');
@@ -138,6 +139,11 @@ mergeInto(LibraryManager.library, {
       // In the page's main landmark, where the page has one.
       (document.querySelector('main') || document.body).appendChild(form);
     }
+    // The description is told as it changes. With the focus on the window
+    // itself it is not also the window's description, which a screen reader
+    // reads with the focus and again as it changes: told three times over.
+    form.addEventListener('focus', function () { form.removeAttribute('aria-describedby'); });
+    form.addEventListener('blur', function () { form.setAttribute('aria-describedby', description.id); });
     var handle = KV.add({box: form, isForm: true, canvas: canvas, description: description,
                          announcer: announcer, radioName: 'kv-options-' + KV.items.length});
     KV.forms.push(handle);
@@ -171,14 +177,18 @@ mergeInto(LibraryManager.library, {
     style.width = width + 'px';
     style.aspectRatio = width + ' / ' + height;
     KV.items[form].width = width;
+    KV.items[form].height = height;
     KV.items[form].box.dataset.clientWidth = width;
   },
 
   kv_form_place__deps: ['$KV'],
+  // Where the program puts the window; its texts may grow it around that place.
   kv_form_place: function (form, left, top) {
-    var style = KV.items[form].box.style;
-    style.left = left + 'px';
-    style.top = top + 'px';
+    var item = KV.items[form];
+    item.place = [left, top];
+    item.box.style.left = left + 'px';
+    item.box.style.top = top + 'px';
+    if (item.layOutWords) item.layOutWords();
   },
 
   kv_form_set_color__deps: ['$KV'],
@@ -219,13 +229,27 @@ mergeInto(LibraryManager.library, {
     KV.setText(KV.items[form].description, KV.text(description));
   },
 
-  // The same text twice is told twice: the region is emptied first.
+  // The same text twice is told twice: the region is emptied first. What
+  // is told lasts until the focused control is described anew, when it no
+  // longer holds and leaves the region, where a screen reader's reading of
+  // the whole page would find it.
   kv_form_announce__deps: ['$KV'],
   kv_form_announce: function (form, text) {
-    var announcer = KV.items[form].announcer;
+    var item = KV.items[form];
     var words = KV.text(text);
-    announcer.textContent = '';
-    setTimeout(function () { announcer.textContent = words; }, 50);
+    item.announcer.textContent = '';
+    clearTimeout(item.announcing);
+    // A description the focused control was given just now, to be told at
+    // once: the region tells it, and the control keeps the one it had, as
+    // a screen reader would also tell the change and say it twice.
+    var given = KV.describedNow;
+    if (given && given.element === document.activeElement && given.text === words) {
+      if (given.previous === null) given.element.removeAttribute('aria-description');
+      else given.element.setAttribute('aria-description', given.previous);
+      KV.describedNow = null;
+    }
+    item.announcedFor = document.activeElement;
+    item.announcing = setTimeout(function () { item.announcer.textContent = words; }, 50);
   },
 
   kv_form_present__deps: ['$KV'],
@@ -338,7 +362,20 @@ mergeInto(LibraryManager.library, {
   kv_control_set_description__deps: ['$KV'],
   kv_control_set_description: function (control, description) {
     var item = KV.items[control];
-    (item.focus || item.box).setAttribute('aria-description', KV.text(description));
+    var element = item.focus || item.box;
+    var previous = element.getAttribute('aria-description');
+    var text = KV.text(description);
+    element.setAttribute('aria-description', text);
+    if (previous !== text) {
+      KV.describedNow = {element: element, text: text, previous: previous};
+      setTimeout(function () { KV.describedNow = null; }, 0);
+    }
+    var form = KV.items[KV.owner(item.box, true)];
+    if (form && form.announcedFor === element) {
+      clearTimeout(form.announcing);
+      form.announcedFor = null;
+      form.announcer.textContent = '';
+    }
   },
 
   kv_label_set_alignment__deps: ['$KV'],

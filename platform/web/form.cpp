@@ -146,10 +146,10 @@ public:
         surface_.Resize(DevicePixels(size_.X, scale), DevicePixels(size_.Y, scale), scale,
                         OpaquePixel(ResolvedColor(color_)));
         auto& canvas = static_cast<WebCanvasDriver&>(form_.Canvas()->Driver());
-        canvas.Target = &surface_;
+        canvas.BeginWindowPaint(surface_, element_);
         const std::optional<String> failure = form_.Paint();
-        canvas.Target = nullptr;
         kv_form_present(element_, surface_.Pixels.data(), surface_.Width, surface_.Height);
+        canvas.EndWindowPaint();
         if (failure)
             ShowPaintFailure(*failure);
     }
@@ -228,6 +228,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kv_on_viewport_changed() {
         if (driver.PaintedAtAnotherScale())
             driver.Paint();
     }
+}
+
+// The page has moved the window's texts into or out of its picture, or grown
+// the picture with them: it is painted again at once.
+extern "C" EMSCRIPTEN_KEEPALIVE void kv_on_form_words_moved(int element) {
+    if (TForm* form = FormOfElement(element))
+        form->Repaint();
 }
 
 // Every shown window painted again at once; the page's bench times the

@@ -34,10 +34,24 @@ var Module = typeof Module != 'undefined' ? Module : {};
     }
   }
 
+  // The message is made while the page is read, so that a page that can no
+  // longer make elements, which is how some failures show, still shows it.
+  var message = document.createElement('div');
+  message.className = 'kv-start-failure';
+  message.setAttribute('role', 'alert');
+  var heading = document.createElement('h2');
+  heading.textContent = StartFailureTexts.heading;
+  var causeText = document.createElement('p');
+  var browsersText = document.createElement('p');
+  browsersText.textContent = StartFailureTexts.browsers;
+  [heading, causeText, browsersText].forEach(function (part) { message.appendChild(part); });
+  // Asked once, while the page can still make a canvas to ask with.
+  var drawable = canDraw();
+
   // What is missing, as far as the page can tell: the most basic first.
   function cause(error) {
     if (typeof WebAssembly !== 'object') return StartFailureTexts.noWebAssembly;
-    if (!canDraw()) return StartFailureTexts.noCanvas;
+    if (!drawable) return StartFailureTexts.noCanvas;
     if (error instanceof WebAssembly.CompileError) return StartFailureTexts.damagedModule;
     return StartFailureTexts.startError;
   }
@@ -48,17 +62,7 @@ var Module = typeof Module != 'undefined' ? Module : {};
     // The window the page was built with, or one the program had begun,
     // would offer a test that cannot run.
     document.querySelectorAll('.kv-form').forEach(function (form) { form.remove(); });
-    var message = document.createElement('div');
-    message.className = 'kv-start-failure';
-    message.setAttribute('role', 'alert');
-    var heading = document.createElement('h2');
-    heading.textContent = StartFailureTexts.heading;
-    message.appendChild(heading);
-    [cause(error), StartFailureTexts.browsers].forEach(function (text) {
-      var paragraph = document.createElement('p');
-      paragraph.textContent = text;
-      message.appendChild(paragraph);
-    });
+    causeText.textContent = cause(error);
     (document.querySelector('main') || document.body).appendChild(message);
     // For developers: the cause itself, which the visitor is spared.
     if (error) console.warn('The test did not start:', error);
@@ -77,11 +81,11 @@ var Module = typeof Module != 'undefined' ? Module : {};
   Module['onAbort'] = function (what) { if (!started) show(what); };
   Module['postRun'] = [].concat(Module['postRun'] || [], function () { started = true; });
   // Without these the program cannot run: the visitor is told at once, and
-  // the program, which would fail part-way, is not started.
-  if (typeof WebAssembly !== 'object' || !canDraw()) {
-    show(null);
-    Module['preRun'] = [].concat(Module['preRun'] || [], function () {
-      addRunDependency('what the page lacks');
-    });
-  }
+  // the program, which would fail part-way, is not started. Nor is it once
+  // the page has said that the test did not start: its window would stand
+  // over the message.
+  if (typeof WebAssembly !== 'object' || !drawable) show(null);
+  Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+    if (shown) addRunDependency('the page has said the test did not start');
+  });
 })();

@@ -215,6 +215,16 @@ const Runs = {
                     `Shift+Tab comes back to an option: "${state.focusText}"`);
     }
     await page.keyboard.press('Home');
+    // Once an option is chosen, why "Дальше" waited no longer holds: it
+    // leaves the region, where reading the whole page would find it.
+    if (browserName() !== 'firefox') {
+      await q.waitForState(page, (s) => s.checked.length === 1);
+      const cleared = await page.waitForFunction(
+          () => Array.from(document.querySelectorAll('[aria-live=assertive]'))
+                     .every((region) => !region.textContent.includes('Кнопка Дальше недоступна')),
+          {timeout: WaitMilliseconds, polling: 25}).then(() => true, () => false);
+      verdict.check(cleared, 'once an option is chosen, why "Дальше" waited is no longer in the page');
+    }
     for (let n = 1; n <= 30; n++) await answerByKeyboard(page, n, Number(answers[n - 1]));
     verdict.check(true, 'thirty statements answered by keyboard alone');
     await checkResult(page, answers, 'by keyboard');

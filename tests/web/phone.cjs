@@ -11,6 +11,7 @@
 const {launch, pageAddress, Verdict} = require('./browser.cjs');
 const q = require('./questionnaire.cjs');
 const {geometryFaults} = require('./page_geometry.cjs');
+const {wordsFaults, paintedPlaceFaults, pixelsTheWordsChange} = require('./result_words.cjs');
 
 const Phones = {
   '360x640 at 3': {width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
@@ -79,6 +80,18 @@ async function checkPicture(page, phone, answers, viewport) {
                                 (faults.length ? `: ${faults.join('; ')}` : ''));
   verdict.check((await q.discFaults(page, score + 1)).length > 0,
                 `${phone}: the disc is not where ${score + 1} points would put it`);
+  // The result's words over the picture, scaled with it, on their cells.
+  const words = await wordsFaults(page, score);
+  const misplaced = paintedPlaceFaults(words.seen, null);
+  const all = [...words.faults, ...misplaced];
+  verdict.check(all.length === 0, `${phone}: the result's ${words.seen.words.length} words stand on ` +
+                `their painted cells, whole and apart` + (all.length ? `: ${all.slice(0, 5).join('; ')}` : ''));
+  // The browser draws the words at the screen's resolution, a little apart
+  // from the canvas's scaled text; nothing else changes.
+  const changed = await pixelsTheWordsChange(page);
+  verdict.check(changed.outside === 0 && changed.inCells >= 0,
+                `${phone}: the words change nothing outside their cells: ${changed.outside} pixels ` +
+                `(${changed.inCells} within them)`);
 }
 
 (async () => {

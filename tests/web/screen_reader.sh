@@ -8,7 +8,9 @@
 # Orca the way it does on a desktop, through AT-SPI. It checks that Orca
 # reads the intro, each statement once with the number left as the focus
 # comes to the options, each option chosen with its state and place among
-# the five, the button, and the result in words.
+# the five, the button, and the result in words; why "Дальше" waits once on
+# Enter with no answer, the result once, and, on the result, say-all without
+# the instruction that no longer holds.
 #
 #   screen_reader.sh INDEX_HTML STRINGS_TXT
 #
@@ -67,6 +69,20 @@ else
     fail "Chromium never reported the page's memory use on its tab: $(tail -n 3 "$work/memory_wait.err")"
 fi
 
+# Waits until Orca has said nothing for a second and a half, ten seconds at
+# most, and counts the utterances since the line given that hold the text.
+said_since() {
+    local from=$1 text=$2 size=-1
+    for _ in $(seq 100); do
+        [[ $(stat -c %s "$speech") == "$size" ]] && break
+        size=$(stat -c %s "$speech")
+        sleep 1.5
+    done
+    awk -F '\t' -v from="$from" -v text="$text" \
+        'NR > from && $1 == "speak" && index($2, text) { n++ } END { print n + 0 }' "$speech"
+}
+waits="Кнопка Дальше недоступна, пока не выбран ответ"
+
 # Each statement is answered with a digit, then Tab goes to "Дальше".
 answers=(0 5 1 3 4 2 2 5 3 1 4 4 1 2 5 3 3 2 5 4 1 1 3 5 2 4 5 2 1 3 4)
 score=72
@@ -88,6 +104,12 @@ for n in $(seq 30); do
     if ((n == 1)); then
         xdotool key Insert+a
         press_and_expect "sticky focus mode" Insert+a "sticky" || break
+        # Enter with no answer: Orca is told why "Дальше" waits, once.
+        from=$(wc -l <"$speech")
+        press_and_expect "statement 1: Enter with no answer" Return "$waits" || break
+        told=$(said_since "$from" "$waits")
+        ((told == 1)) && pass "Orca said why \"Дальше\" waits once" ||
+            { fail "Orca said why \"Дальше\" waits $told times"; break; }
     fi
     if ((answer == 5)); then
         # The digit of the focused option checks it without a word from Orca,
@@ -104,6 +126,18 @@ done
 
 if ((n == 30 && failures == 0)); then
     band=$(range_in_words "$score")
+    from=$(wc -l <"$speech")
     press_and_expect "the result" Return "Ваш результат: $score из 120. $band"
+    told=$(said_since "$from" "Ваш результат: $score из 120.")
+    ((told == 1)) && pass "Orca said the result once" || fail "Orca said the result $told times"
+    # Orca's say-all reads the page from the focus: the result, and nothing
+    # that no longer holds.
+    from=$(wc -l <"$speech")
+    xdotool key KP_Add
+    said_since "$from" "" >/dev/null
+    heard=$(awk -F '\t' -v from="$from" 'NR > from && $1 == "speak" { printf "%s | ", $2 }' "$speech")
+    [[ "$heard" == *"Ваш результат: $score из 120."* && "$heard" != *"$waits"* ]] &&
+        pass "say-all reads the result and not why \"Дальше\" waited: $heard" ||
+        fail "say-all read: $heard"
 fi
 finish

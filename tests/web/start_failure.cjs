@@ -3,12 +3,14 @@
 // The page in a browser that cannot run the test, in headless Chromium: no
 // WebAssembly (removed from the page, or the engine started without a
 // compiler), a damaged module, a canvas with no 2-D context, an exception
-// while the program starts. Each must end in a message in the page, in
+// while the program starts, a page that can make no more elements once it
+// is read. Each must end in a message in the page, in
 // place of the window the page was built with, which names its own cause
 // and the browsers tested, in the page's font at the browser's text size,
 // given to screen readers as an alert, with no uncaught error; and the page
-// keeps its landmark and heading. With JavaScript off, the page's notice
-// shows in its font, and no window.
+// keeps its landmark and heading. A browser that will not load the page's
+// font starts the test in its own face, with no message and no error. With
+// JavaScript off, the page's notice shows in its font, and no window.
 // Usage: node start_failure.cjs <index.html>
 'use strict';
 const fs = require('fs');
@@ -63,6 +65,50 @@ const Cases = [
          throw new TypeError('this browser takes no range for a <progress>');
        },
      });
+   }},
+  // The page's elements can no longer be made once the document is read,
+  // as the program's script is started, or (scripts aside) as the program
+  // makes its window.
+  {name: 'no element can be made after DOMContentLoaded', cause: 'startError', word: 'ошибка',
+   before: () => {
+     document.addEventListener('DOMContentLoaded', () => {
+       Document.prototype.createElement = function () {
+         window.kvTestThrew = true;
+         throw new DOMException('this page may make no more elements', 'NotSupportedError');
+       };
+     });
+   }},
+  {name: 'no element but a script can be made after DOMContentLoaded', cause: 'startError', word: 'ошибка',
+   before: () => {
+     document.addEventListener('DOMContentLoaded', () => {
+       const original = Document.prototype.createElement;
+       Document.prototype.createElement = function (name, ...rest) {
+         if (String(name).toLowerCase() === 'script') return original.call(this, name, ...rest);
+         window.kvTestThrew = true;
+         throw new DOMException('this page may make no more elements', 'NotSupportedError');
+       };
+     });
+   }},
+];
+
+// A browser whose font API will not load the page's font for the program:
+// its promise rejects, or its load throws at once. The program needs no
+// particular face (the browser's own stands in where the page's is not
+// loaded): the test starts, with no message and no error.
+const FontRefusals = [
+  {name: 'the font API\'s promise rejects',
+   before: () => {
+     FontFace.prototype.load = function () {
+       window.kvTestRefused = true;
+       return Promise.reject(new DOMException('fonts are not loaded here', 'NetworkError'));
+     };
+   }},
+  {name: 'the font API throws as it is asked to load',
+   before: () => {
+     FontFace.prototype.load = function () {
+       window.kvTestRefused = true;
+       throw new DOMException('fonts are not loaded here', 'NetworkError');
+     };
    }},
 ];
 
@@ -140,7 +186,7 @@ async function runCase(item, folder) {
                   `${item.name}: it stands in the page's main landmark, whole, with no half-made window`);
     verdict.check(seen.fontSize >= seen.rootFontSize && seen.fontSize >= 16,
                   `${item.name}: its text is the browser's size: ${seen.fontSize} px`);
-    if (item.name.startsWith('an exception'))
+    if (item.cause === 'startError')
       verdict.check(seen.threw, `${item.name}: the start did throw`);
     const session = await tab.createCDPSession();
     // The font loads as the page starts; the message is drawn in it once it has.
@@ -153,6 +199,39 @@ async function runCase(item, folder) {
     verdict.check(tree.main && tree.headings.some((h) => h.name === 'Кворнел' && h.level === 1),
                   `${item.name}: the page keeps its main landmark and its heading: ${JSON.stringify(tree.headings)}`);
     // Errors that came late would show by now.
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    verdict.check(errors.length === 0, `${item.name}: no uncaught error: ${errors.join(' | ')}`);
+  } finally {
+    await browser.close();
+  }
+}
+
+async function runFontRefusal(item) {
+  const browser = await launch();
+  const errors = [];
+  try {
+    const tab = await browser.newPage();
+    tab.on('pageerror', (error) => errors.push(`uncaught: ${error.message}`));
+    tab.on('console', (message) => {
+      if (message.type() === 'error') errors.push(`console error: ${message.text()}`);
+    });
+    await tab.emulate({viewport: View, userAgent: await browser.userAgent()});
+    await tab.evaluateOnNewDocument(item.before);
+    await tab.goto(pageAddress(page));
+    const started = await tab.waitForSelector('.kv-form.kv-shown .kv-button', {timeout: WaitMilliseconds})
+                             .then(() => true, () => false);
+    verdict.check(started, `${item.name}: the program shows its window`);
+    const seen = await tab.evaluate(() => ({refused: !!window.kvTestRefused,
+                                            alert: !!document.querySelector('[role=alert]'),
+                                            windows: document.querySelectorAll('.kv-form').length}));
+    verdict.check(seen.refused, `${item.name}: the page did ask for its font`);
+    verdict.check(!seen.alert && seen.windows === 1, `${item.name}: one window and no message: ` +
+                  `${seen.windows} windows, ${seen.alert ? 'a' : 'no'} message`);
+    await tab.click('.kv-form.kv-shown .kv-button');
+    const asking = await tab.waitForFunction(
+        () => Array.from(document.querySelectorAll('.kv-label')).some((l) => /Осталось вопросов:29/.test(l.textContent)),
+        {timeout: WaitMilliseconds, polling: 50}).then(() => true, () => false);
+    verdict.check(asking, `${item.name}: "Начать" shows statement 1`);
     await new Promise((resolve) => setTimeout(resolve, 500));
     verdict.check(errors.length === 0, `${item.name}: no uncaught error: ${errors.join(' | ')}`);
   } finally {
@@ -197,6 +276,13 @@ async function javaScriptOff() {
     for (const item of Cases) {
       try {
         await runCase(item, folder);
+      } catch (error) {
+        verdict.check(false, `${item.name}: ${error.message}`);
+      }
+    }
+    for (const item of FontRefusals) {
+      try {
+        await runFontRefusal(item);
       } catch (error) {
         verdict.check(false, `${item.name}: ${error.message}`);
       }

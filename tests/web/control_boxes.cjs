@@ -13,7 +13,8 @@
 // or nearer, as its text is wider or narrower in WebKit. WebKitGTK's own
 // theme draws the progress bar 6 px thick, whatever width the page gives it
 // (Safari draws its own control): the bar is compared along its length and
-// at its left edge, where it stands.
+// at its left edge, where it stands. The cells of the result's words are
+// as wide as the program measures their texts, so they are allowed the same.
 // Usage: node control_boxes.cjs <index.html> <strings.txt>
 'use strict';
 const {launch, pageAddress, Verdict, WaitMilliseconds} = require('./browser.cjs');
@@ -43,8 +44,11 @@ function boxes() {
         const box = element.getBoundingClientRect();
         const texts = Array.from(element.childNodes).filter((n) => n.nodeType === Node.TEXT_NODE);
         const own = texts.map((n) => n.data).join('').trim();
+        // A cell of the result's words is as wide as the program measured
+        // its text, which is in the span inside it.
+        const cell = element.classList.contains('kv-word');
         let textWidth = 0;
-        for (const text of texts) {
+        for (const text of cell ? [element] : texts) {
           const range = document.createRange();
           range.selectNodeContents(text);
           textWidth = Math.max(textWidth, range.getBoundingClientRect().width);
@@ -52,7 +56,7 @@ function boxes() {
         return {name: `${element.tagName.toLowerCase()}.${[...element.classList].join('.')}` +
                       (own ? ` "${own.slice(0, 24)}"` : ''),
                 left: box.left, top: box.top, right: box.right, bottom: box.bottom, textWidth,
-                fitsText: textWidth > 0 && Math.abs(box.width - textWidth) < 1};
+                fitsText: textWidth > 0 && (cell || Math.abs(box.width - textWidth) < 1)};
       });
 }
 

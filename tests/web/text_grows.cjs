@@ -14,7 +14,7 @@
 // (WebKit runs one: WebDriver gives it neither a zoom nor a page's device
 // pixel ratio.)
 'use strict';
-const {launch, pageAddress, Verdict, WaitMilliseconds} = require('./browser.cjs');
+const {launch, browserName, pageAddress, Verdict, WaitMilliseconds} = require('./browser.cjs');
 const q = require('./questionnaire.cjs');
 const {geometryFaults} = require('./page_geometry.cjs');
 const {wordsFaults, paintedPlaceFaults, pixelsTheWordsChange, readerFaults} = require('./result_words.cjs');
@@ -77,6 +77,9 @@ async function resultWords(page, setting) {
                   `${setting.name}: the window with its words looks as painted: ` +
                   `${changed.inCells} pixels differ in the cells, ${changed.outside} outside`);
   }
+  // The accessibility tree comes through Chromium's DevTools protocol,
+  // which the other browsers' drivers lack.
+  if (browserName() !== 'chromium') return;
   const heard = await readerFaults(page, score);
   verdict.check(heard.length === 0, `${setting.name}: a screen reader is given the result in words ` +
                 'and none of the picture\'s words' + (heard.length ? `: ${heard.join('; ')}` : ''));

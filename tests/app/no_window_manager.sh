@@ -12,6 +12,7 @@ program=$1
 window_message=$2
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/../support/result_disc.sh"
+source "$(dirname "$0")/../support/scored_answers.sh"
 
 source "$(dirname "$0")/../support/checks.sh"
 
@@ -49,8 +50,8 @@ start_program "$program"
 
 # Space on the intro starts the test; Tab with no answer chosen stays on the
 # top option, so Down chooses the next one, 4; Tab goes to "Дальше". Every
-# other statement is answered with the digit 5 instead. 4 on the odd
-# statements and 5 on the even ones give 55.
+# other statement is answered with the digit 5 instead: 4 on the odd
+# statements and 5 on the even ones.
 xdotool key --delay 20 space
 for n in $(seq 30); do
     if ((n % 2)); then
@@ -59,11 +60,12 @@ for n in $(seq 30); do
         xdotool key --delay 20 5 Tab Return
     fi
 done
-wait_for_result 55 "$shots/result.png"
+score=$(score_of 454545454545454545454545454545)
+wait_for_result "$score" "$shots/result.png"
 if [[ -z "$FAULTS" ]]; then
-    pass "by keyboard in a window nobody activated: the disc of 55 points"
+    pass "by keyboard in a window nobody activated: the disc of $score points"
 else
-    fail "by keyboard in a window nobody activated, the disc of 55 points: $FAULTS"
+    fail "by keyboard in a window nobody activated, the disc of $score points: $FAULTS"
 fi
 
 # Enter and Space on the result press nothing: the button that took them

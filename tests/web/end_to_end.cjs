@@ -31,7 +31,6 @@ const Space = ' ';
 
 const verdict = new Verdict();
 const [run, file, strings, reference] = process.argv.slice(2);
-const key = q.scoringKey(strings);
 
 // Presses on a visible text: a mouse click or a tap at its centre.
 async function press(page, selector, text, touch) {
@@ -82,7 +81,7 @@ async function shiftTab(page) {
 // The result: the disc of the score exactly where the score puts it, and the
 // score in words for a screen reader.
 async function checkResult(page, answers, how) {
-  const score = q.scoreOf(key, answers);
+  const score = q.scoreOf(answers);
   let faults = await q.discFaults(page, score);
   for (const end = Date.now() + WaitMilliseconds; faults.length && Date.now() < end;) {
     await new Promise((resolve) => setTimeout(resolve, 50));
@@ -259,7 +258,7 @@ const Runs = {
     await start(page, false);
     for (let n = 1; n <= 30; n++) await answerByKeyboard(page, n, Number(answers[n - 1]));
     await checkResult(page, answers, 'at twice the resolution');
-    const score = q.scoreOf(key, answers);
+    const score = q.scoreOf(answers);
     const disc = q.discBox(score);
     const lines = await page.evaluate((disc, client) => {
       const form = document.querySelector('.kv-form.kv-shown');
@@ -326,7 +325,7 @@ const Runs = {
   // window's colour is the platform's own on each side.
   async reference(page) {
     const answers = '123451234512345123451234512345';
-    if (q.scoreOf(key, answers) !== 60) throw new Error('the answers do not give 60 points');
+    if (q.scoreOf(answers) !== 60) throw new Error('the answers do not give 60 points');
     await start(page, false);
     for (let n = 1; n <= 30; n++) await answerByKeyboard(page, n, Number(answers[n - 1]));
     await checkResult(page, answers, 'against the Qt picture');

@@ -5,7 +5,7 @@
 // are the program's, and after one visit it opens and takes a whole test
 // with the server stopped and the network off. Opened from the disk alone,
 // it asks for none of this and starts as before.
-// Usage: node offline.cjs <index.html> <mainicon.pbm> <strings.txt>
+// Usage: node offline.cjs <index.html> <mainicon.pbm>
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -15,7 +15,7 @@ const {launch, pageAddress, Verdict, WaitMilliseconds} = require('./browser.cjs'
 const q = require('./questionnaire.cjs');
 
 const verdict = new Verdict();
-const [page, iconPicture, strings] = process.argv.slice(2);
+const [page, iconPicture] = process.argv.slice(2);
 const View = {width: 400, height: 300, deviceScaleFactor: 1};
 const Types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
                '.webmanifest': 'application/manifest+json', '.png': 'image/png'};
@@ -98,7 +98,7 @@ async function wholeTestByClicks(tab, answers, how) {
     if (n === 30 ? !state.resultShown : state.remaining !== 29 - n)
       throw new Error(`${how}: statement ${n} did not move on (${state.counter})`);
   }
-  const score = q.scoreOf(q.scoringKey(strings), answers);
+  const score = q.scoreOf(answers);
   let faults = await q.discFaults(tab, score);
   for (const end = Date.now() + WaitMilliseconds; faults.length && Date.now() < end;) {
     await new Promise((resolve) => setTimeout(resolve, 50));

@@ -48,8 +48,7 @@ add_test(NAME test_web_landmarks COMMAND node ${KVORNEL_WEB_SCRIPTS}/landmarks.c
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_landmarks)
 # Served from this machine: installable, and whole with the network off.
 add_test(NAME test_web_offline COMMAND node ${KVORNEL_WEB_SCRIPTS}/offline.cjs
-    ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/mainicon.pbm
-    ${PROJECT_SOURCE_DIR}/resources/strings.txt)
+    ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/mainicon.pbm)
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_offline)
 # The page's own inflater, for a browser that cannot inflate the module.
 add_test(NAME test_web_inflate COMMAND node ${KVORNEL_WEB_SCRIPTS}/inflate.cjs

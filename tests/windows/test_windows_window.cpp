@@ -7,11 +7,11 @@
 #include "layer/check.h"
 #include "painted_text.h"
 #include "support/whole_test.h"
+#include "support/written_tables.h"
 
 #include "app/run_application.h"
 #include "questionnaire/question_flow.h"
 #include "questionnaire/test_content.h"
-#include "result/gauge.h"
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
 
@@ -275,7 +275,7 @@ void ResultFollowsTheMonitorsResolution() {
     const int height = form.ClientHeight();
     const std::vector<COLORREF> atStart = ClientPixels(window);
     // Every answer 3: the disc at 60 points.
-    const TRect disc = MarkerBox(60);
+    const TRect disc = DiscBox(60);
     for (const int dpi : {startDpi * 3 / 2, startDpi}) {
         MoveToMonitorOf(window, dpi, width, height);
         RECT client;

@@ -24,19 +24,15 @@ here=$(dirname "$0")
 source "$here/../app/x_session.sh"
 source "$here/wine_session.sh"
 source "$here/../support/result_disc.sh"
-source "$here/../support/scoring_key.sh"
+source "$here/../support/scored_answers.sh"
 source "$here/../support/window_shots.sh"
 start_wine_session "$prefix"
 
 source "$here/../support/checks.sh"
 
-load_scoring_key "$strings"
-
-
 run_program() {
     start_program env LANG="$1" LC_ALL="$1" LOCPATH="$locale_dir" "$WINE" "$program"
 }
-
 
 # Waits until the result shows the disc of the score, exactly where the
 # score puts it, and keeps its screenshot's pixels for the other checks.

@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps deps-program sanitize screenshots references package bench windows web clean
+.PHONY: run test build deps deps-program sanitize screenshots references screen-references package bench windows web clean
 
 # The program alone: its own packages and target, no tests or benchmarks. A
 # new build folder is set up without them; one that has them keeps them.
@@ -39,6 +39,14 @@ screenshots: build
 # reports the run skipped, since it compared nothing.
 references: build
 	cd $(BUILD_DIR) && KVORNEL_WRITE_REFERENCES=1 ctest -R '^test_result_references$$' --verbose
+
+# Writes the Windows build's screens under Wine and the web page's in
+# Chromium anew as their references (tests/result/reference/wine, chromium);
+# for intended changes only. Where a picture changed, the old one, the new
+# one and their difference are kept side by side in the build folder's
+# tests/ as *.difference.png.
+screen-references: build windows web
+	cd $(BUILD_DIR) && KVORNEL_WRITE_REFERENCES=1 ctest -R '^(test_wine_end_to_end|test_web_screens)$$' --output-on-failure
 
 # The Debian package of the built program, written into the build folder.
 package: build

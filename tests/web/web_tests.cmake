@@ -30,6 +30,11 @@ add_test(NAME test_web_reference COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.
     ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt
     ${PROJECT_SOURCE_DIR}/tests/result/reference/result_60.png)
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_reference)
+# The intro, a statement and the result against Chromium's own pictures.
+add_test(NAME test_web_screens COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.cjs screens
+    ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt
+    ${PROJECT_SOURCE_DIR}/tests/result/reference/chromium)
+list(APPEND KVORNEL_WEB_TEST_NAMES test_web_screens)
 add_test(NAME test_web_error_box COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.cjs error_box
     ${KVORNEL_WEB_BUILD_DIR}/tests/web/error_box_page.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_error_box)

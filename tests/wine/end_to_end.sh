@@ -167,6 +167,15 @@ close_and_check "on the intro screen"
 mouse_run ru_RU.UTF-8 "$mouse_answers"
 check_painting "$scratch/result-ru_RU.UTF-8.png.txt" "$(score_of "$mouse_answers")"
 close_and_check "on the result screen"
+# The three screens against Wine's own pictures of them, texts included.
+for screen in intro:intro statement:statement_1 result:result_60; do
+    if said=$("$here/../support/reference_picture.sh" "$scratch/${screen%:*}-ru_RU.UTF-8.png" \
+        "$here/../result/reference/wine/${screen#*:}.png" "wine_${screen#*:}"); then
+        pass "$said"
+    else
+        fail "$said"
+    fi
+done
 
 # By keyboard alone: Space on "Начать", then for every statement the answer,
 # Tab to "Дальше" and Space or Enter in turn. The first statement is answered

@@ -54,7 +54,8 @@ package: build
 
 # Speed: the window's benchmarks in-process, then the start-up against a plain
 # Qt window in a private Xvfb, to the first painted frame and to the window's
-# map, then the Windows build under Wine, then the web
+# map, and after a killed window manager against a server that never had one,
+# then the Windows build under Wine, then the web
 # page against its floor (the same first screen in plain HTML) and a jsPsych
 # page in headless Chromium, and where its start-up goes. Release build in
 # BENCH_DIR, the build folder unless told otherwise.
@@ -62,11 +63,12 @@ BENCH_DIR ?= $(BUILD_DIR)
 # Only this target asks the builds for the benchmarks.
 bench: deps windows web
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DKVORNEL_BUILD_TESTS=ON -DKVORNEL_BUILD_BENCH=ON
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target kvornel_bench kvornel_bench_startup
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target kvornel kvornel_bench kvornel_bench_startup
 	cmake -S . -B $(WINDOWS_DIR)/x86_64 -DKVORNEL_BUILD_BENCH=ON
 	cmake --build $(WINDOWS_DIR)/x86_64 -j $(JOBS)
 	$(BENCH_DIR)/bench/kvornel_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	$(BENCH_DIR)/bench/kvornel_bench_startup
+	bench/startup/stale_window_manager.sh $(BENCH_DIR)/kvornel
 	bench/windows/run.sh $(WINDOWS_DIR)/x86_64
 	bench/web/run.sh $(WEB_DIR)/index.html $(BENCH_DIR)/bench/web
 

@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps deps-program sanitize screenshots references screen-references package bench windows web clean
+.PHONY: run test build deps deps-program sanitize screenshots references screen-references planted-faults package bench windows web clean
 
 # The program alone: its own packages and target, no tests or benchmarks. A
 # new build folder is set up without them; one that has them keeps them.
@@ -47,6 +47,12 @@ references: build
 # tests/ as *.difference.png.
 screen-references: build windows web
 	cd $(BUILD_DIR) && KVORNEL_WRITE_REFERENCES=1 ctest -R '^(test_wine_end_to_end|test_web_screens)$$' --output-on-failure
+
+# Plants each fault of tests/faults/faults.tsv in turn, rebuilds the three
+# backends and reports which tests catch it on each, as a table in
+# $(BUILD_DIR)/planted_faults.md. Slow, and not part of make test.
+planted-faults: build windows web
+	JOBS=$(JOBS) tests/faults/plant_faults.sh $(BUILD_DIR)
 
 # The Debian package of the built program, written into the build folder.
 package: build

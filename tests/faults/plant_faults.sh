@@ -8,10 +8,16 @@
 # the tree without a fault, where none may fail. Slow (three rebuilds a
 # fault), so it is not part of make test: make planted-faults runs it.
 #
-# Usage: plant_faults.sh [build-folder]
+# Usage: plant_faults.sh [--no-baseline] [build-folder [fault name...]]
 set -u
+baseline=yes
+if [[ "${1:-}" == --no-baseline ]]; then
+    baseline=""
+    shift
+fi
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$source_dir/build}" && pwd)
+shift $(($# > 0))
 faults=$source_dir/tests/faults/faults.tsv
 jobs=${JOBS:-2}
 work=$(mktemp -d)
@@ -21,6 +27,12 @@ backends=(Qt Wine Chromium)
 # Each backend's build folder, and the tests that read back what a fault of
 # these kinds changes: scores, the disc, the captions, the legend, the options.
 declare -A build_of=([Qt]=$build [Wine]=$build/windows/x86_64 [Chromium]=$build/web)
+# What those tests run: the program and the test programs, nothing else.
+declare -A targets_of=(
+    [Qt]='kvornel kvornel_print_layout test_test_content test_question_flow test_keyboard test_main_window test_high_dpi test_result_screen test_result_references'
+    [Wine]='kvornel test_windows_window'
+    [Chromium]='kvornel'
+)
 declare -A tests_of=(
     [Qt]='test_test_content|test_question_flow|test_keyboard|test_main_window|test_high_dpi|test_result_screen|test_result_references|test_end_to_end'
     [Wine]='test_wine_window_ru_RU.UTF-8|test_wine_end_to_end'
@@ -62,7 +74,9 @@ PLANT
 build_and_test() {
     local backend log=$work/ctest.log regex="" built=()
     for backend in "${backends[@]}"; do
-        if cmake --build "${build_of[$backend]}" -j "$jobs" >"$work/build-$backend.log" 2>&1; then
+        # shellcheck disable=SC2086 # the list of targets
+        if cmake --build "${build_of[$backend]}" -j "$jobs" --target ${targets_of[$backend]} \
+            >"$work/build-$backend.log" 2>&1; then
             built+=("$backend")
             regex+="${regex:+|}${tests_of[$backend]}"
         else
@@ -82,13 +96,17 @@ build_and_test() {
     done
 }
 
-mapfile -t names < <(grep -v '^#' "$faults" | cut -f1 | awk '!seen[$0]++')
+if (($#)); then
+    names=("$@")
+else
+    mapfile -t names < <(grep -v '^#' "$faults" | cut -f1 | awk '!seen[$0]++')
+fi
 uncaught=0
 {
     echo "| Fault | ${backends[*]// / | } |"
     echo "|---|$(printf -- '---|%.0s' "${backends[@]}")"
 } >"$report"
-for name in "" "${names[@]}"; do
+for name in ${baseline:+""} "${names[@]}"; do
     echo "== ${name:-no fault}" >&2
     if [[ -n "$name" ]] && ! plant "$name"; then
         restore

@@ -103,7 +103,7 @@ else
 fi
 uncaught=0
 {
-    echo "| Fault | ${backends[*]// / | } |"
+    echo "| Fault |$(printf ' %s |' "${backends[@]}")"
     echo "|---|$(printf -- '---|%.0s' "${backends[@]}")"
 } >"$report"
 for name in ${baseline:+""} "${names[@]}"; do

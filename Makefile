@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps deps-program sanitize screenshots references package bench windows web clean
+.PHONY: run test build deps deps-program sanitize screenshots references screen-references planted-faults package bench windows web clean
 
 # Debian's hardening flags for the Linux builds, through the environment of
 # their first configure, as a Debian package's build passes them.
@@ -44,13 +44,28 @@ screenshots: build
 references: build
 	cd $(BUILD_DIR) && KVORNEL_WRITE_REFERENCES=1 ctest -R '^test_result_references$$' --verbose
 
+# Writes the Windows build's screens under Wine and the web page's in
+# Chromium anew as their references (tests/result/reference/wine, chromium);
+# for intended changes only. Where a picture changed, the old one, the new
+# one and their difference are kept side by side in the build folder's
+# tests/ as *.difference.png.
+screen-references: build windows web
+	cd $(BUILD_DIR) && KVORNEL_WRITE_REFERENCES=1 ctest -R '^(test_wine_end_to_end|test_web_screens)$$' --output-on-failure
+
+# Plants each fault of tests/faults/faults.tsv in turn, rebuilds the three
+# backends and reports which tests catch it on each, as a table in
+# $(BUILD_DIR)/planted_faults.md. Slow, and not part of make test.
+planted-faults: build windows web
+	JOBS=$(JOBS) tests/faults/plant_faults.sh $(BUILD_DIR)
+
 # The Debian package of the built program, written into the build folder.
 package: build
 	cmake --build $(BUILD_DIR) --target package
 
 # Speed: the window's benchmarks in-process, then the start-up against a plain
 # Qt window in a private Xvfb, to the first painted frame and to the window's
-# map, then the Windows build under Wine, then the web
+# map, and after a killed window manager against a server that never had one,
+# then the Windows build under Wine, then the web
 # page against its floor (the same first screen in plain HTML) and a jsPsych
 # page in headless Chromium, and where its start-up goes. Release build in
 # BENCH_DIR, the build folder unless told otherwise.
@@ -58,11 +73,12 @@ BENCH_DIR ?= $(BUILD_DIR)
 # Only this target asks the builds for the benchmarks.
 bench: deps windows web
 	$(DEBIAN_FLAGS) cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DKVORNEL_BUILD_BENCH=ON
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target kvornel_bench kvornel_bench_startup
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target kvornel kvornel_bench kvornel_bench_startup
 	cmake -S . -B $(WINDOWS_DIR)/x86_64 -DKVORNEL_BUILD_BENCH=ON
 	cmake --build $(WINDOWS_DIR)/x86_64 -j $(JOBS)
 	$(BENCH_DIR)/bench/kvornel_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	$(BENCH_DIR)/bench/kvornel_bench_startup
+	bench/startup/stale_window_manager.sh $(BENCH_DIR)/kvornel
 	bench/windows/run.sh $(WINDOWS_DIR)/x86_64
 	bench/web/run.sh $(WEB_DIR)/index.html $(BENCH_DIR)/bench/web
 

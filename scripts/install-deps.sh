@@ -28,6 +28,8 @@ test_packages=(
   weston dbus-daemon at-spi2-core python3-pyatspi orca
   desktop-file-utils appstream libxml2-utils dpkg-dev lintian man-db
   libbenchmark-dev
+  # The layer suites' harness, header-only, for every backend.
+  doctest-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   # The Windows resource tool compresses the icon's 256-pixel image.
   zlib1g-dev

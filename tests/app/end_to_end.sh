@@ -8,6 +8,7 @@ set -u
 program=$1
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/../support/result_disc.sh"
+source "$(dirname "$0")/../support/scored_answers.sh"
 start_x_session
 
 source "$(dirname "$0")/../support/checks.sh"
@@ -70,24 +71,24 @@ wait_for_size 311x237
 timeout 2 xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
 
 # Keyboard alone: Space on "Начать", then for every statement the digit of the
-# answer, Tab to "Дальше" and Space or Enter. Every answer 1 gives 68.
+# answer, Tab to "Дальше" and Space or Enter: every answer 1.
 xdotool key space
 for n in $(seq 30); do
     if ((n % 2)); then next=space; else next=Return; fi
     xdotool key --delay 20 1 Tab "$next"
 done
-check_result 68
+check_result "$(score_of 111111111111111111111111111111)"
 close_and_check "on the result screen"
 
 # Mouse alone: the option "50 на 50", clicked right of its caption (its whole
-# box answers), and "Дальше" for every statement gives 60.
+# box answers), and "Дальше" for every statement: every answer 3.
 start_program "$program"
 click_at 150 180
 for n in $(seq 30); do
     click_at 190 120
     click_at 150 180
 done
-check_result 60
+check_result "$(score_of 333333333333333333333333333333)"
 close_and_check "after a test taken by mouse"
 
 # Closing on the intro screen and in the middle of the test.

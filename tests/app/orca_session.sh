@@ -135,12 +135,6 @@ heard_in_order() {
         rest=${rest#*"$text"}
     done
 }
-# The score after answering statement n (1 to 30) with the option's value:
-# the key's n-th sign says whether the value counts for or against.
-score_after() {
-    local score=$1 key=$2 n=$3 answer=$4
-    if [[ "${key:n-1:1}" == + ]]; then echo $((score + answer)); else echo $((score - answer)); fi
-}
 # The range of the score in words, as the result tells it.
 range_in_words() {
     if (($1 <= 24)); then echo "0-24: очень неуверен в себе"

@@ -25,10 +25,10 @@ source "$here/x_session.sh"
 source "$here/../support/checks.sh"
 client="the program"
 source "$here/orca_session.sh"
+source "$here/../support/scored_answers.sh"
 
 # The texts the window shows, from the program's string table.
 text_of() { awk -F '\t' -v id="$1" '$1 == id { print $2 }' "$strings"; }
-key=$(text_of 10100)
 statements=()
 for n in $(seq 30); do
     statements[n]=$(text_of $((10100 + n)))
@@ -47,7 +47,6 @@ press_and_expect "the window appears" "" "Кворнел frame" \
 # arrows from the top option down, or with the digit after going back from
 # "Дальше" to the options with Shift+Tab, which reads the statement again.
 answers=(0 5 1 3 4 2 2 5 3 1 4 4 1 2 5 3 3 2 5 4 1 1 3 5 2 4 5 2 1 3 4)
-score=72
 for n in $(seq 30); do
     answer=${answers[n]}
     statement=${statements[n]}
@@ -118,10 +117,10 @@ for n in $(seq 30); do
         ;;
     esac
     press_and_expect "statement $n: Tab" Tab "Дальше push button" --not "$statement" || break
-    score=$(score_after "$score" "$key" "$n" "$answer")
 done
 
 if ((n == 30 && failures == 0)); then
+    score=$(score_of "$(IFS=; echo "${answers[*]:1}")")
     band=$(range_in_words "$score")
     press_and_expect "the result" Return "Кворнел frame" "Ваш результат: $score из 120. $band"
 fi

@@ -3,50 +3,47 @@
 // The layer suites' harness judges its cases rightly: a case passes only
 // when it checked something and every check held.
 
-#include "layer/check.h"
+#include "layer/suite.h"
 
 #include <cstdio>
 #include <iterator>
+#include <string>
+
+TEST_CASE("no check") {}
+TEST_CASE("one check") {
+    CHECK(true);
+}
+TEST_CASE("a check fails") {
+    CHECK(true);
+    CHECK_SAYS(false, "the check that was meant to fail");
+}
 
 namespace {
 
 struct Verdict {
-    const char* name;
-    std::vector<TestCase> cases;
-    int exitCode;
+    const char* Name;
+    const char* Cases;
+    int ExitCode;
 };
 
 } // namespace
 
 int main() {
-    // Each suite runs on a harness of its own, so that its verdict is not mixed
-    // with this program's.
-    CheckRun* run = nullptr;
-    const auto check = [&run](bool condition) {
-        run->Check(condition, "the check that was meant to fail", __FILE__, __LINE__);
-    };
     const Verdict verdicts[] = {
-        {"a case that checks nothing fails", {{"no check", [] {}}}, 1},
-        {"a case whose check holds passes", {{"one check", [&check] { check(true); }}}, 0},
-        {"a case with a failed check fails",
-         {{"a check fails",
-           [&check] {
-               check(true);
-               check(false);
-           }}},
-         1},
-        {"one empty case fails the suite",
-         {{"one check", [&check] { check(true); }}, {"no check", [] {}}},
-         1},
+        {"a case that checks nothing fails", "no check", 1},
+        {"a case whose check holds passes", "one check", 0},
+        {"a case with a failed check fails", "a check fails", 1},
+        {"one empty case fails the suite", "one check,no check", 1},
     };
     int wrong = 0;
     for (const Verdict& verdict : verdicts) {
-        std::printf("-- %s\n", verdict.name);
-        CheckRun own;
-        run = &own;
-        const int exitCode = own.RunAll(verdict.cases);
-        const bool right = exitCode == verdict.exitCode;
-        std::printf("%s: %s (the suite ended with %d)\n", right ? "PASS" : "FAIL", verdict.name,
+        std::printf("-- %s\n", verdict.Name);
+        const std::string filter = std::string("--test-case=") + verdict.Cases;
+        char program[] = "test_check_harness";
+        char* arguments[] = {program, const_cast<char*>(filter.c_str())};
+        const int exitCode = RunSuite(2, arguments);
+        const bool right = exitCode == verdict.ExitCode;
+        std::printf("%s: %s (the suite ended with %d)\n", right ? "PASS" : "FAIL", verdict.Name,
                     exitCode);
         wrong += right ? 0 : 1;
     }

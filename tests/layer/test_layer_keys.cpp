@@ -5,8 +5,8 @@
 // choose where they come to, whatever the tab order; and a character typed
 // reaches the window whole, so that no letter is ever taken for a digit.
 
-#include "layer/check.h"
 #include "layer/key_input.h"
+#include "layer/suite.h"
 
 #include "platform/application.h"
 #include "platform/application_driver.h"
@@ -94,7 +94,7 @@ std::string KeyName(TVirtualKey key) {
     }
 }
 
-void KeysMoveAmongOptionsInScreenOrder() {
+TEST_CASE("arrows, Home and End move among options in screen order and choose") {
     struct Case {
         int from;
         bool fromChecked;
@@ -131,7 +131,7 @@ void KeysMoveAmongOptionsInScreenOrder() {
     }
 }
 
-void KeysPassOverDisabledOptions() {
+TEST_CASE("the arrows pass over a disabled option") {
     OptionWindow window;
     window.options[1]->SetEnabled(false);
     window.options[0]->SetFocus();
@@ -145,7 +145,7 @@ void KeysPassOverDisabledOptions() {
 
 // Disabling the focused control leaves the focus with the window, where the
 // program places it next; no other control takes it on its own.
-void DisablingTheFocusedControlPassesTheFocusToNoControl() {
+TEST_CASE("disabling the focused control passes the focus to no control") {
     OptionWindow window;
     window.button->SetFocus();
     CHECK(window.form.ActiveControl() == window.button);
@@ -159,7 +159,7 @@ void DisablingTheFocusedControlPassesTheFocusToNoControl() {
 
 // Hiding the focused control leaves the focus with the window too, alike on
 // every platform, whatever the platform would do on its own.
-void HidingTheFocusedControlPassesTheFocusToNoControl() {
+TEST_CASE("hiding the focused control passes the focus to no control") {
     const char* const hidden[] = {"the button", "an option"};
     for (const char* what : hidden) {
         OptionWindow window;
@@ -178,7 +178,7 @@ void HidingTheFocusedControlPassesTheFocusToNoControl() {
 
 // Tab leaves the options for the next stop; coming back into them it lands
 // on the checked one. On a page, Tab past the last stop goes on to the browser.
-void TabNeverMovesWithinTheOptions() {
+TEST_CASE("Tab never moves within the options") {
     OptionWindow window;
     const bool leavesAtEnds = window.form.Driver().TabLeavesAtEnds();
     window.options[2]->SetChecked(true);
@@ -208,7 +208,7 @@ void TabNeverMovesWithinTheOptions() {
 // A Space within the desktop's double-click time after the program moved the
 // focus to an option is the second press of the key that moved it there; a
 // Space after that chooses the option.
-void SpaceJustAfterTheProgramFocusedAnOptionIsIgnored() {
+TEST_CASE("a Space just after the program focused an option is ignored") {
     OptionWindow window;
     int clicks = 0;
     for (TRadioButton* option : window.options)
@@ -241,7 +241,7 @@ void SpaceJustAfterTheProgramFocusedAnOptionIsIgnored() {
 // stop a desktop window goes round to the first; a page must not keep the
 // keyboard, so there the window leaves Tab to the browser, which takes the
 // focus on past the window (a key sent by a script moves no focus itself).
-void TabFollowsTheTabOrder() {
+TEST_CASE("Tab follows the tab order") {
     TForm form(nullptr);
     form.SetClientSize(WindowWidth, WindowHeight);
     const auto makeButton = [&form](const char* caption, int top, int tabOrder) {
@@ -285,7 +285,7 @@ void TabFollowsTheTabOrder() {
 // and Space press a button, Space chooses an option, and neither types a
 // character for the window; a digit does. The option has the focus from
 // Shift+Tab, not from the program, so that Space is no quick second press.
-void KeysOnTheFocusedControl() {
+TEST_CASE("keys on the focused control press it and type nothing, but digits") {
     struct Case {
         bool onButton;
         TVirtualKey key;
@@ -322,7 +322,7 @@ void KeysOnTheFocusedControl() {
     }
 }
 
-void TypedCharactersArriveWhole() {
+TEST_CASE("a typed character reaches the window whole") {
     OptionWindow window;
     window.options[0]->SetFocus();
     std::vector<char32_t> typed;
@@ -349,23 +349,8 @@ void TypedCharactersArriveWhole() {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     if (!Application->Initialize())
         return 1;
-    return Checks().RunAll({
-        {"arrows, Home and End move among options in screen order and choose",
-         KeysMoveAmongOptionsInScreenOrder},
-        {"the arrows pass over a disabled option", KeysPassOverDisabledOptions},
-        {"disabling the focused control passes the focus to no control",
-         DisablingTheFocusedControlPassesTheFocusToNoControl},
-        {"Tab follows the tab order", TabFollowsTheTabOrder},
-        {"hiding the focused control passes the focus to no control",
-         HidingTheFocusedControlPassesTheFocusToNoControl},
-        {"Tab never moves within the options", TabNeverMovesWithinTheOptions},
-        {"a Space just after the program focused an option is ignored",
-         SpaceJustAfterTheProgramFocusedAnOptionIsIgnored},
-        {"a typed character reaches the window whole", TypedCharactersArriveWhole},
-        {"keys on the focused control press it and type nothing, but digits",
-         KeysOnTheFocusedControl},
-    });
+    return RunSuite(argc, argv);
 }

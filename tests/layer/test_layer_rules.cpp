@@ -5,7 +5,7 @@
 // options report a click, how shapes and text fall on pixels, how pictures
 // are copied, and how texts are fetched by number.
 
-#include "layer/check.h"
+#include "layer/suite.h"
 
 #include "platform/application.h"
 #include "platform/bitmap.h"
@@ -57,7 +57,7 @@ struct Drawing {
 
 // The options of a window form one group, whichever of its control groups
 // they are in; checking one is a click once, unchecking none.
-void OptionsOfAWindowFormOneGroup() {
+TEST_CASE("the options of a window form one group") {
     TForm form(nullptr);
     std::array<TRadioButton*, 3> options{};
     std::array<int, 3> clicks{};
@@ -100,7 +100,7 @@ void OptionsOfAWindowFormOneGroup() {
 
 // A label fits its text from the box it was given, in whatever order the box,
 // the text, the wrapping and the auto-size come.
-void LabelFitsWhateverTheOrderOfItsSettings() {
+TEST_CASE("a label fits whatever the order of its settings") {
     TForm form(nullptr);
     const String text = "Слова, которых хватит на несколько строк в узкой рамке.";
     const auto place = [&form, &text](bool wordWrap, bool boxFirst) {
@@ -138,7 +138,7 @@ void LabelFitsWhateverTheOrderOfItsSettings() {
 // A right-justified label that does not wrap takes its text's width and keeps
 // its right edge where it was given, as its text changes; a wrapping one keeps
 // its width and takes its text's height.
-void LabelKeepsItsEdgeAsItsTextChanges() {
+TEST_CASE("a label keeps its edge as its text changes") {
     TForm form(nullptr);
     auto* right = new TLabel(&form);
     right->SetAlignment(taRightJustify);
@@ -167,7 +167,7 @@ void LabelKeepsItsEdgeAsItsTextChanges() {
                    std::to_string(oneLine.Height()));
 }
 
-void EllipseBoxExcludesRightAndBottom() {
+TEST_CASE("an ellipse's box excludes its right and bottom edges") {
     Drawing drawing;
     TCanvas& canvas = *drawing.canvas;
     canvas.Brush.Color = clWhite;
@@ -185,7 +185,7 @@ void EllipseBoxExcludesRightAndBottom() {
 // pixels, so a disc redrawn that way keeps a ring one pixel wide. The arc may
 // leave out the one pixel where it starts and ends, as a line leaves out its
 // last pixel.
-void EllipseAndWholeArcShareTheirOutline() {
+TEST_CASE("an ellipse and a whole arc of one box share their outline") {
     Drawing drawing;
     TCanvas& canvas = *drawing.canvas;
     constexpr int Left = 7, Top = 9, Right = 30, Bottom = 32;
@@ -213,7 +213,7 @@ void EllipseAndWholeArcShareTheirOutline() {
                "the arc left out " + std::to_string(ellipseOnly) + " pixels of the outline");
 }
 
-void ArcRunsCounterClockwiseBetweenRays() {
+TEST_CASE("an arc runs counter-clockwise between its rays") {
     Drawing drawing;
     TCanvas& canvas = *drawing.canvas;
     // From the ray to the right to the ray upwards: the upper-right quarter.
@@ -224,7 +224,7 @@ void ArcRunsCounterClockwiseBetweenRays() {
     CHECK_SAYS(!ColorNear(canvas, 34, 34, PenColor), "arc in the lower right");
 }
 
-void ArcWithCoincidentRaysIsWholeEllipse() {
+TEST_CASE("an arc with coincident rays is the whole ellipse") {
     Drawing drawing;
     TCanvas& canvas = *drawing.canvas;
     canvas.Arc(0, 50, 41, 91, 0, 0, 0, 0);
@@ -234,7 +234,7 @@ void ArcWithCoincidentRaysIsWholeEllipse() {
     CHECK_SAYS(!ColorNear(canvas, 20, 70, PenColor, 5), "the inside is drawn on");
 }
 
-void TextCellIsFilledWithTheBrush() {
+TEST_CASE("a text cell is filled with the brush") {
     Drawing drawing;
     TCanvas& canvas = *drawing.canvas;
     canvas.Brush.Color = clYellow;
@@ -250,7 +250,7 @@ void TextCellIsFilledWithTheBrush() {
     CHECK_SAYS(canvas.Pixel(5, 100 + height) != clYellow, "the cell is too high");
 }
 
-void BrushCopyReplacesTheKeyColour() {
+TEST_CASE("a colour-keyed copy replaces the key by the brush") {
     TBitmap figure;
     figure.LoadFromResourceName("ASSURED");
     const int width = figure.Width();
@@ -292,7 +292,7 @@ void BrushCopyReplacesTheKeyColour() {
 
 // The error box says, in the program's language, which picture is missing
 // and that the program goes on.
-void MissingPictureIsAnError() {
+TEST_CASE("a missing picture is an error") {
     TBitmap picture;
     String message;
     try {
@@ -306,7 +306,7 @@ void MissingPictureIsAnError() {
                "the error box would say \"" + message + "\"");
 }
 
-void TextsAreFetchedByNumberAndCountedInCharacters() {
+TEST_CASE("texts are fetched by number, counted in characters") {
     const String statement = LoadString(10101, 256);
     CHECK_SAYS(statement.rfind("1. ", 0) == 0, "statement 1 is \"" + statement + "\"");
     // "1. " and one Cyrillic letter: four characters, though more bytes.
@@ -320,7 +320,7 @@ void TextsAreFetchedByNumberAndCountedInCharacters() {
     CHECK(LoadString(-1, 256).empty());
 }
 
-void CentredWindowStaysOnTheWorkArea() {
+TEST_CASE("a window centred on the desktop keeps its top-left on the work area") {
     struct Case {
         TRect workArea;
         int frameWidth;
@@ -382,7 +382,7 @@ void DrawRing(TCanvas& canvas) {
     canvas.Pen.Width = 1;
 }
 
-void WideArcsShareTheirSeams() {
+TEST_CASE("wide arcs that meet on a ray share it without a gap") {
     Drawing drawing(120, 120);
     TCanvas& canvas = *drawing.canvas;
     DrawRing(canvas);
@@ -418,7 +418,7 @@ void DrawMovedRing(TCanvas& canvas) {
     canvas.Pen.Width = 1;
 }
 
-void WideArcsEndOnTheirRays() {
+TEST_CASE("wide arcs end on their rays") {
     const auto check = [](const char* ring, int radius, void (*draw)(TCanvas&)) {
         const int size = RingCentre + radius + 20;
         Drawing drawing(size, size);
@@ -451,7 +451,7 @@ void WideArcsEndOnTheirRays() {
 }
 
 // A window's drawing surface reads back what its paint handler has drawn.
-void WindowCanvasReadsBackItsPixels() {
+TEST_CASE("a window's drawing surface reads back its pixels") {
     TForm form(nullptr);
     form.SetClientSize(120, 80);
     TColor inside = clBlack;
@@ -476,28 +476,8 @@ void WindowCanvasReadsBackItsPixels() {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     if (!Application->Initialize())
         return 1;
-    return Checks().RunAll({
-        {"the options of a window form one group", OptionsOfAWindowFormOneGroup},
-        {"an ellipse's box excludes its right and bottom edges", EllipseBoxExcludesRightAndBottom},
-        {"an arc runs counter-clockwise between its rays", ArcRunsCounterClockwiseBetweenRays},
-        {"an arc with coincident rays is the whole ellipse", ArcWithCoincidentRaysIsWholeEllipse},
-        {"a text cell is filled with the brush", TextCellIsFilledWithTheBrush},
-        {"a label fits whatever the order of its settings", LabelFitsWhateverTheOrderOfItsSettings},
-        {"a label keeps its edge as its text changes", LabelKeepsItsEdgeAsItsTextChanges},
-        {"an ellipse and a whole arc of one box share their outline",
-         EllipseAndWholeArcShareTheirOutline},
-        {"a colour-keyed copy replaces the key by the brush", BrushCopyReplacesTheKeyColour},
-        {"a missing picture is an error", MissingPictureIsAnError},
-        {"texts are fetched by number, counted in characters",
-         TextsAreFetchedByNumberAndCountedInCharacters},
-        {"a window centred on the desktop keeps its top-left on the work area",
-         CentredWindowStaysOnTheWorkArea},
-        {"a window's drawing surface reads back its pixels", WindowCanvasReadsBackItsPixels},
-        // Wide arcs.
-        {"wide arcs that meet on a ray share it without a gap", WideArcsShareTheirSeams},
-        {"wide arcs end on their rays", WideArcsEndOnTheirRays},
-    });
+    return RunSuite(argc, argv);
 }

@@ -3,6 +3,7 @@
 // The test as a person takes it: real clicks on the options and the button.
 
 #include "support/window_test.h"
+#include "support/written_tables.h"
 
 #include "questionnaire/question_flow.h"
 #include "questionnaire/test_content.h"
@@ -19,24 +20,10 @@ namespace {
 
 using Answers = std::array<int, 30>;
 
-Answers AllAnswers(int value) {
-    Answers answers;
-    answers.fill(value);
-    return answers;
-}
-
-// Agree fully with one kind of statement, not at all with the other.
-Answers Agreeing(char withKey) {
-    Answers answers;
-    for (std::size_t i = 0; i < answers.size(); ++i)
-        answers[i] = ExpectedScoringKey[i] == withKey ? 5 : 1;
-    return answers;
-}
-
 // Thirty answers written as digits, statement 1 first.
-Answers Written(const char (&digits)[31]) {
-    Answers answers;
-    for (std::size_t i = 0; i < answers.size(); ++i)
+Answers Written(std::string_view digits) {
+    Answers answers{};
+    for (std::size_t i = 0; i < answers.size() && i < digits.size(); ++i)
         answers[i] = digits[i] - '0';
     return answers;
 }
@@ -75,22 +62,11 @@ private slots:
     void finalScoreFollowsTheKey_data() {
         QTest::addColumn<Answers>("answers");
         QTest::addColumn<int>("score");
-        QTest::newRow("all 1") << AllAnswers(1) << 68;
-        QTest::newRow("all 3") << AllAnswers(3) << 60;
-        QTest::newRow("all 5") << AllAnswers(5) << 52;
-        QTest::newRow("assured throughout") << Agreeing('+') << 120;
-        QTest::newRow("diffident throughout") << Agreeing('-') << 0;
-        // Mixed answers, summed by hand from 72 with the key
-        // --+--+++-+-------+-+++--+-+++-.
-        QTest::newRow("1 to 5 over and over") << Written("123451234512345123451234512345") << 60;
-        QTest::newRow("five of each, rising") << Written("111112222233333444445555555555") << 66;
-        QTest::newRow("five of each, falling") << Written("555554444433333222221111111111") << 54;
-        QTest::newRow("5 to the first half, 1 after")
-            << Written("555555555555555111111111111111") << 48;
-        QTest::newRow("1 to the first half, 5 after")
-            << Written("111111111111111555555555555555") << 72;
-        QTest::newRow("1, 2, 3 over and over") << Written("123123123123123123123123123123") << 64;
-        QTest::newRow("5 and 4 by turns") << Written("545454545454545454545454545454") << 53;
+        // Summed by hand, in tests/support/scored_answers.txt.
+        for (const TScoredAnswers& row : ScoredAnswers())
+            QTest::newRow(row.What.c_str()) << Written(row.Answers) << row.Score;
+        if (ScoredAnswers().empty())
+            QTest::newRow("no table of answers") << Answers{} << -1;
     }
     void finalScoreFollowsTheKey() {
         QFETCH(Answers, answers);
@@ -212,10 +188,11 @@ private slots:
     }
 
     void thirtiethAnswerLeavesNoControl() {
-        Take(AllAnswers(3));
+        constexpr std::string_view allThree = "333333333333333333333333333333";
+        Take(Written(allThree));
         QCOMPARE(QuestionNo, 31);
         QVERIFY(Form().IsResultShown());
-        QCOMPARE(Text(Form().Label1->Caption()), QString("60"));
+        QCOMPARE(Text(Form().Label1->Caption()), QString::number(ScoreOf(allThree)));
         for (QWidget* child : driver->Window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             QVERIFY2(!child->isVisible(), qPrintable(child->metaObject()->className()));
     }

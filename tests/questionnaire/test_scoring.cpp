@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The scoring on its own, without a window: how one answer moves the score,
-// and which key character a statement has.
+// The scoring on its own, without a window: which key character a
+// statement has.
 
 #include "questionnaire/scoring.h"
 
@@ -11,30 +11,8 @@ class ScoringTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Whole tests are summed by the question flow and checked through the
-    // window (test_question_flow); here, one answer's change, written out.
-    void oneAnswerMovesTheScoreByItsValue_data() {
-        QTest::addColumn<char>("key");
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<int>("change");
-        QTest::newRow("+ answered 1") << '+' << 1 << 1;
-        QTest::newRow("+ answered 2") << '+' << 2 << 2;
-        QTest::newRow("+ answered 3") << '+' << 3 << 3;
-        QTest::newRow("+ answered 4") << '+' << 4 << 4;
-        QTest::newRow("+ answered 5") << '+' << 5 << 5;
-        QTest::newRow("- answered 1") << '-' << 1 << -1;
-        QTest::newRow("- answered 2") << '-' << 2 << -2;
-        QTest::newRow("- answered 3") << '-' << 3 << -3;
-        QTest::newRow("- answered 4") << '-' << 4 << -4;
-        QTest::newRow("- answered 5") << '-' << 5 << -5;
-    }
-    void oneAnswerMovesTheScoreByItsValue() {
-        QFETCH(char, key);
-        QFETCH(int, answer);
-        QFETCH(int, change);
-        QCOMPARE(ScoreChange(key, answer), change);
-    }
-
+    // How answers move the score is checked through the window, against
+    // whole tests whose scores are written out (test_question_flow).
     void keyCharacterCountsFromOneAndStaysInside() {
         constexpr std::string_view key = "-+-";
         QCOMPARE(KeyCharacter(key, 1), '-');

@@ -4,6 +4,7 @@
 // band and its colours, the figures, the captions and the legend.
 
 #include "support/window_test.h"
+#include "support/written_tables.h"
 
 #include "result/gauge.h"
 #include "result/score_ranges.h"
@@ -82,54 +83,16 @@ QImage Figure(const char* name) {
     return picture;
 }
 
-// The disc's box at every score, written out from the design's rule: the
-// angle is score x 0.013089969389957472 radian, bx = trunc(200 sin angle),
-// cy = trunc(200 cos angle), and the box runs from (bx + 46, cy + 1) to
-// (bx + 69, cy + 24). The design names the boxes of 0, 60, 72 and 120 points:
-// (46, 201, 69, 224), (187, 142, 210, 165), (207, 118, 230, 141) and
-// (246, 1, 269, 24).
-constexpr std::pair<int, TRect> MarkerBoxes[] = {
-    {0, {46, 201, 69, 224}},    {1, {48, 200, 71, 223}},    {2, {51, 200, 74, 223}},
-    {3, {53, 200, 76, 223}},    {4, {56, 200, 79, 223}},    {5, {59, 200, 82, 223}},
-    {6, {61, 200, 84, 223}},    {7, {64, 200, 87, 223}},    {8, {66, 199, 89, 222}},
-    {9, {69, 199, 92, 222}},    {10, {72, 199, 95, 222}},   {11, {74, 198, 97, 221}},
-    {12, {77, 198, 100, 221}},  {13, {79, 198, 102, 221}},  {14, {82, 197, 105, 220}},
-    {15, {85, 197, 108, 220}},  {16, {87, 196, 110, 219}},  {17, {90, 196, 113, 219}},
-    {18, {92, 195, 115, 218}},  {19, {95, 194, 118, 217}},  {20, {97, 194, 120, 217}},
-    {21, {100, 193, 123, 216}}, {22, {102, 192, 125, 215}}, {23, {105, 192, 128, 215}},
-    {24, {107, 191, 130, 214}}, {25, {110, 190, 133, 213}}, {26, {112, 189, 135, 212}},
-    {27, {115, 188, 138, 211}}, {28, {117, 187, 140, 210}}, {29, {120, 186, 143, 209}},
-    {30, {122, 185, 145, 208}}, {31, {124, 184, 147, 207}}, {32, {127, 183, 150, 206}},
-    {33, {129, 182, 152, 205}}, {34, {132, 181, 155, 204}}, {35, {134, 180, 157, 203}},
-    {36, {136, 179, 159, 202}}, {37, {139, 177, 162, 200}}, {38, {141, 176, 164, 199}},
-    {39, {143, 175, 166, 198}}, {40, {146, 174, 169, 197}}, {41, {148, 172, 171, 195}},
-    {42, {150, 171, 173, 194}}, {43, {152, 170, 175, 193}}, {44, {154, 168, 177, 191}},
-    {45, {157, 167, 180, 190}}, {46, {159, 165, 182, 188}}, {47, {161, 164, 184, 187}},
-    {48, {163, 162, 186, 185}}, {49, {165, 161, 188, 184}}, {50, {167, 159, 190, 182}},
-    {51, {169, 158, 192, 181}}, {52, {171, 156, 194, 179}}, {53, {173, 154, 196, 177}},
-    {54, {175, 153, 198, 176}}, {55, {177, 151, 200, 174}}, {56, {179, 149, 202, 172}},
-    {57, {181, 147, 204, 170}}, {58, {183, 146, 206, 169}}, {59, {185, 144, 208, 167}},
-    {60, {187, 142, 210, 165}}, {61, {189, 140, 212, 163}}, {62, {191, 138, 214, 161}},
-    {63, {192, 136, 215, 159}}, {64, {194, 134, 217, 157}}, {65, {196, 132, 219, 155}},
-    {66, {198, 130, 221, 153}}, {67, {199, 128, 222, 151}}, {68, {201, 126, 224, 149}},
-    {69, {203, 124, 226, 147}}, {70, {204, 122, 227, 145}}, {71, {206, 120, 229, 143}},
-    {72, {207, 118, 230, 141}}, {73, {209, 116, 232, 139}}, {74, {210, 114, 233, 137}},
-    {75, {212, 112, 235, 135}}, {76, {213, 109, 236, 132}}, {77, {215, 107, 238, 130}},
-    {78, {216, 105, 239, 128}}, {79, {217, 103, 240, 126}}, {80, {219, 100, 242, 123}},
-    {81, {220, 98, 243, 121}},  {82, {221, 96, 244, 119}},  {83, {222, 94, 245, 117}},
-    {84, {224, 91, 247, 114}},  {85, {225, 89, 248, 112}},  {86, {226, 87, 249, 110}},
-    {87, {227, 84, 250, 107}},  {88, {228, 82, 251, 105}},  {89, {229, 79, 252, 102}},
-    {90, {230, 77, 253, 100}},  {91, {231, 75, 254, 98}},   {92, {232, 72, 255, 95}},
-    {93, {233, 70, 256, 93}},   {94, {234, 67, 257, 90}},   {95, {235, 65, 258, 88}},
-    {96, {236, 62, 259, 85}},   {97, {237, 60, 260, 83}},   {98, {237, 57, 260, 80}},
-    {99, {238, 55, 261, 78}},   {100, {239, 52, 262, 75}},  {101, {239, 50, 262, 73}},
-    {102, {240, 47, 263, 70}},  {103, {241, 45, 264, 68}},  {104, {241, 42, 264, 65}},
-    {105, {242, 40, 265, 63}},  {106, {242, 37, 265, 60}},  {107, {243, 34, 266, 57}},
-    {108, {243, 32, 266, 55}},  {109, {243, 29, 266, 52}},  {110, {244, 27, 267, 50}},
-    {111, {244, 24, 267, 47}},  {112, {244, 21, 267, 44}},  {113, {245, 19, 268, 42}},
-    {114, {245, 16, 268, 39}},  {115, {245, 14, 268, 37}},  {116, {245, 11, 268, 34}},
-    {117, {245, 8, 268, 31}},   {118, {245, 6, 268, 29}},   {119, {245, 3, 268, 26}},
-    {120, {246, 1, 269, 24}}};
+// The angle of the scale's ray through the disc's centre, from the written-out
+// box: the scale's centre is (57, 12), and angles run from straight down
+// towards the right.
+double DiscAngle(const TRect& box) {
+    return std::atan2(box.Left + 11 - 57, box.Top + 11 - 12);
+}
+
+QString Corners(const TRect& box) {
+    return QString("%1,%2,%3,%4").arg(box.Left).arg(box.Top).arg(box.Right).arg(box.Bottom);
+}
 
 } // namespace
 
@@ -151,22 +114,12 @@ class ResultScreenTest : public WindowTest {
     }
 
 private slots:
-    // The disc's box of every score, as the table above writes it out.
+    // The disc's box of every score, as tests/support/disc_boxes.txt writes it out.
     void markerBoxOfEveryScore() {
-        for (const auto& [score, box] : MarkerBoxes) {
-            const TRect drawn = MarkerBox(score);
-            QVERIFY2(drawn.Left == box.Left && drawn.Top == box.Top && drawn.Right == box.Right &&
-                         drawn.Bottom == box.Bottom,
-                     qPrintable(QString("%1 points: the box is %2,%3,%4,%5 instead of %6,%7,%8,%9")
-                                    .arg(score)
-                                    .arg(drawn.Left)
-                                    .arg(drawn.Top)
-                                    .arg(drawn.Right)
-                                    .arg(drawn.Bottom)
-                                    .arg(box.Left)
-                                    .arg(box.Top)
-                                    .arg(box.Right)
-                                    .arg(box.Bottom)));
+        for (int score = 0; score <= 120; ++score) {
+            const TRect written = DiscBox(score);
+            QVERIFY2(written.Right > 0, qPrintable(QString("no box for %1 points").arg(score)));
+            QCOMPARE(Corners(MarkerBox(score)), Corners(written));
         }
     }
 
@@ -178,10 +131,9 @@ private slots:
     void markerStandsOnTheScaleAtTheScore() {
         QFETCH(int, score);
         const QImage screen = ResultFor(score);
-        // The disc is looked for where the design puts it, not where the code says.
-        const auto& [tableScore, box] = MarkerBoxes[std::size_t(score)];
-        QCOMPARE(tableScore, score);
-        const double angle = score * 0.013089969389957472;
+        // The disc is looked for where the table puts it, not where the code says.
+        const TRect box = DiscBox(score);
+        const double angle = DiscAngle(box);
         const int centreX = box.Left + 11;
         const int centreY = box.Top + 11;
 
@@ -321,7 +273,7 @@ private slots:
     void bandUnderEachDiscCentreHasItsRangeColour() {
         QFETCH(int, score);
         const QImage screen = ResultFor(60);
-        QCOMPARE(Name(At(screen, BandPoint(score * std::numbers::pi / 240, 0))),
+        QCOMPARE(Name(At(screen, BandPoint(DiscAngle(DiscBox(score)), 0))),
                  Name(RangeColour(score)));
     }
 
@@ -475,9 +427,9 @@ private slots:
         driver->TakeTestScoring(90);
         // No event processed since the click: what is on the screen was painted by it.
         const QImage screen = driver->Screen();
-        const TRect box = MarkerBox(90);
+        const TRect box = DiscBox(90);
         QCOMPARE(Name(At(screen, {box.Left + 11, box.Top})), QString("black"));
-        QCOMPARE(Name(At(screen, BandPoint(90 * std::numbers::pi / 240, 11))), QString("yellow"));
+        QCOMPARE(Name(At(screen, BandPoint(DiscAngle(box), 11))), QString("yellow"));
     }
 
     void repaintsDoNotGrowMemory() {

@@ -1,15 +1,14 @@
 # SPDX-FileCopyrightText: 2026 Kvornel maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The result's disc on a screenshot of the client area, for the end-to-end
-# runs: where the score puts its box, and whether the disc stands exactly
+# runs: where the table puts its box, and whether the disc stands exactly
 # there. A disc one score away stands at least one pixel off on some side,
 # so only the right score passes.
 
-# The disc's box for a score: "left top"; it is 23 pixels across.
+# The disc's box for a score: "left top", as disc_boxes.txt writes it out;
+# it is 23 pixels across.
 disc_box() {
-    awk -v s="$1" 'BEGIN {
-        a = s * 0.013089969389957472
-        printf "%d %d\n", 46 + int(200 * sin(a)), 1 + int(200 * cos(a)) }'
+    awk -v s="$1" '$1 == s {print $2, $3}' "$(dirname "${BASH_SOURCE[0]}")/disc_boxes.txt"
 }
 
 # Prints what the screenshot shows wrong for the disc of the score, on one

@@ -4,8 +4,7 @@
 // the result is drawn at the screen's own resolution, not enlarged.
 
 #include "support/window_test.h"
-
-#include "result/gauge.h"
+#include "support/written_tables.h"
 
 #include "platform/label.h"
 #include "platform/radio_button.h"
@@ -44,7 +43,7 @@ private slots:
     void resultIsDrawnAtTheScreensResolution() {
         driver->TakeTestScoring(60);
         const QImage screen = driver->Grab();
-        const TRect box = MarkerBox(60);
+        const TRect box = DiscBox(60);
         // The disc at the same place in window coordinates, doubled on the screen.
         QCOMPARE(QColor(screen.pixel(2 * (box.Left + 11), 2 * box.Top)), QColor(Qt::black));
         QCOMPARE(QColor(screen.pixel(2 * (box.Left + 11), 2 * box.Top + 6)), QColor(Qt::white));

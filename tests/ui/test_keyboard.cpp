@@ -4,6 +4,7 @@
 
 #include "support/error_box_watcher.h"
 #include "support/window_driver.h"
+#include "support/written_tables.h"
 
 #include "questionnaire/question_flow.h"
 
@@ -80,12 +81,8 @@ private slots:
             QCOMPARE(Focused(), Widget(Form().Button1));
             Press(n % 3 ? Qt::Key_Space : Qt::Key_Return);
         }
-        // 72, then 5 or 2 by turns against the key.
-        int expected = 72;
-        for (int n = 1; n <= 30; ++n)
-            expected += (ExpectedScoringKey[n - 1] == '+' ? 1 : -1) * (n % 2 ? 5 : 2);
         QCOMPARE(QuestionNo, 31);
-        QCOMPARE(Score, expected);
+        QCOMPARE(Score, ScoreOf("525252525252525252525252525252"));
         QVERIFY(Form().IsResultShown());
     }
 

@@ -8,7 +8,7 @@
 // with the score read from the canvas, where the disc stands, and from the
 // accessibility tree, in words. The runs by clicks and by keyboard also run
 // in Firefox and WebKit (KVORNEL_WEB_BROWSER=firefox or webkit, browser.cjs).
-// Usage: node end_to_end.cjs <run> <page.html> <strings.txt> [reference.png],
+// Usage: node end_to_end.cjs <run> <page.html> <strings.txt> [reference.png or folder],
 // with KVORNEL_PRINT_LAYOUT naming the Linux build's kvornel_print_layout.
 'use strict';
 const {launch, browserName, pageAddress, Verdict, WaitMilliseconds} = require('./browser.cjs');
@@ -33,7 +33,6 @@ const Space = ' ';
 
 const verdict = new Verdict();
 const [run, file, strings, reference] = process.argv.slice(2);
-const key = q.scoringKey(strings);
 
 // Presses on a visible text: a mouse click or a tap at its centre.
 async function press(page, selector, text, touch) {
@@ -84,7 +83,7 @@ async function shiftTab(page) {
 // The result: the disc of the score exactly where the score puts it, and the
 // score in words for a screen reader.
 async function checkResult(page, answers, how) {
-  const score = q.scoreOf(key, answers);
+  const score = q.scoreOf(answers);
   let faults = await q.discFaults(page, score);
   for (const end = Date.now() + WaitMilliseconds; faults.length && Date.now() < end;) {
     await new Promise((resolve) => setTimeout(resolve, 50));
@@ -289,7 +288,7 @@ const Runs = {
     await start(page, false);
     for (let n = 1; n <= 30; n++) await answerByKeyboard(page, n, Number(answers[n - 1]));
     await checkResult(page, answers, 'at twice the resolution');
-    const score = q.scoreOf(key, answers);
+    const score = q.scoreOf(answers);
     const disc = q.discBox(score);
     const lines = await page.evaluate((disc, client) => {
       const form = document.querySelector('.kv-form.kv-shown');
@@ -356,7 +355,7 @@ const Runs = {
   // window's colour is the platform's own on each side.
   async reference(page) {
     const answers = '123451234512345123451234512345';
-    if (q.scoreOf(key, answers) !== 60) throw new Error('the answers do not give 60 points');
+    if (q.scoreOf(answers) !== 60) throw new Error('the answers do not give 60 points');
     await start(page, false);
     for (let n = 1; n <= 30; n++) await answerByKeyboard(page, n, Number(answers[n - 1]));
     await checkResult(page, answers, 'against the Qt picture');
@@ -401,6 +400,38 @@ const Runs = {
     verdict.check(result.compared > 30000 && result.differing === 0,
                   `the result of 60 points is the Qt picture's: ${result.differing} of ` +
                   `${result.compared} pixels differ ${JSON.stringify(result.first)}`);
+  },
+
+  // The intro, statement 1 with its answer chosen and the result of 60
+  // points against Chromium's own pictures of them, pixel for pixel, texts
+  // included: tests/result/reference/chromium, which make screen-references
+  // writes anew.
+  async screens(page) {
+    const answers = '123451234512345123451234512345';
+    const fs = require('fs');
+    const path = require('path');
+    const scratch = fs.mkdtempSync(path.join(require('os').tmpdir(), 'kvornel-screens-'));
+    const compare = path.join(__dirname, '..', 'support', 'reference_picture.sh');
+    const shoot = async (name) => {
+      const screen = path.join(scratch, `${name}.png`);
+      await (await page.$('.kv-form.kv-shown')).screenshot({path: screen});
+      const compared = require('child_process').spawnSync(
+          compare, [screen, path.join(reference, `${name}.png`), `chromium_${name}`], {encoding: 'utf8'});
+      verdict.check(compared.status === 0, (compared.stdout || compared.stderr || '').trim());
+    };
+    try {
+      await shoot('intro');
+      await start(page, false);
+      const first = q.OptionTexts[Number(answers[0])];
+      await press(page, '.kv-option span', first, false);
+      await q.waitForState(page, (s) => s.checked[0] === first);
+      await shoot('statement_1');
+      for (let n = 1; n <= 30; n++) await answerByPointer(page, n, Number(answers[n - 1]), false);
+      await checkResult(page, answers, 'for its picture');
+      await shoot(`result_${q.scoreOf(answers)}`);
+    } finally {
+      fs.rmSync(scratch, {recursive: true, force: true});
+    }
   },
 
   // The browser zooms to twice the size on the result: the window is drawn

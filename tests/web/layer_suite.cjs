@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one of the layer's suites, built as a page, in headless Chromium or
-// Firefox (browser.cjs): its own "N passed, M failed" line and exit code
+// Firefox (browser.cjs): doctest's count of its cases and its exit code
 // decide the test.
 // Usage: node layer_suite.cjs <suite.html>
 'use strict';
@@ -20,9 +20,9 @@ const {launch, pageAddress, WaitMilliseconds} = require('./browser.cjs');
                                {timeout: WaitMilliseconds, polling: 100});
     const exit = await page.evaluate(() => document.body.dataset.exitCode);
     const output = await page.evaluate(() => document.getElementById('output').textContent);
-    const summary = /(\d+) passed, (\d+) failed/.exec(output);
-    if (!summary) console.log('FAIL: the suite printed no "N passed, M failed" line');
-    code = summary && exit === '0' && summary[2] === '0' ? 0 : 1;
+    const summary = /test cases: *(\d+) \| *(\d+) passed \| *(\d+) failed/.exec(output);
+    if (!summary) console.log('FAIL: the suite printed no count of its cases');
+    code = summary && exit === '0' && summary[1] !== '0' && summary[3] === '0' ? 0 : 1;
     if (exit !== '0') console.log(`the suite ended with ${exit}`);
   } catch (error) {
     console.log(`FAIL: ${error.message}`);

@@ -6,7 +6,7 @@
 // with the server stopped and the network off. Opened from the disk alone,
 // it asks for none of this and starts as before; the served site, whose
 // program is beside its page, is only served (servedOnly).
-// Usage: node offline.cjs <index.html> <mainicon.pbm> <strings.txt> [servedOnly]
+// Usage: node offline.cjs <index.html> <mainicon.pbm> [servedOnly]
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -17,7 +17,7 @@ const {serve} = require('./serve.cjs');
 const q = require('./questionnaire.cjs');
 
 const verdict = new Verdict();
-const [page, iconPicture, strings, servedOnly] = process.argv.slice(2);
+const [page, iconPicture, servedOnly] = process.argv.slice(2);
 const View = {width: 400, height: 300, deviceScaleFactor: 1};
 
 // The icon's pixels, black or not, from its PBM: "P1", size, then bits.
@@ -74,7 +74,7 @@ async function wholeTestByClicks(tab, answers, how) {
     if (n === 30 ? !state.resultShown : state.remaining !== 29 - n)
       throw new Error(`${how}: statement ${n} did not move on (${state.counter})`);
   }
-  const score = q.scoreOf(q.scoringKey(strings), answers);
+  const score = q.scoreOf(answers);
   let faults = await q.discFaults(tab, score);
   for (const end = Date.now() + WaitMilliseconds; faults.length && Date.now() < end;) {
     await new Promise((resolve) => setTimeout(resolve, 50));

@@ -20,8 +20,7 @@ const Phones = {
 const Phone = {minTarget: 44, minStatementFont: 16, fillsWidth: true};
 
 const verdict = new Verdict();
-const [file, strings] = process.argv.slice(2);
-const key = q.scoringKey(strings);
+const [file] = process.argv.slice(2);
 
 // Taps the element with the text near its right end, or at its centre.
 async function tap(page, selector, text, atEnd) {
@@ -74,7 +73,7 @@ async function checkPicture(page, phone, answers, viewport) {
   const devicePixels = Math.round(picture.cssWidth * viewport.deviceScaleFactor);
   verdict.check(Math.abs(picture.width - devicePixels) <= 1,
                 `${phone}: the picture has a canvas pixel for each device pixel: ${picture.width} for ${devicePixels}`);
-  const score = q.scoreOf(key, answers);
+  const score = q.scoreOf(answers);
   const faults = await q.discFaults(page, score);
   verdict.check(!faults.length, `${phone}: the disc of ${score} points stands at its place` +
                                 (faults.length ? `: ${faults.join('; ')}` : ''));

@@ -17,19 +17,18 @@ const OptionTexts = {
 };
 const CounterText = 'Осталось вопросов:';
 
-// The scoring key, text 10100 of the data file: "+" adds the answer, "-" takes it away.
-function scoringKey(strings) {
-  const line = fs.readFileSync(strings, 'utf8').split(/\r?\n/).find((l) => l.startsWith('10100\t'));
-  const key = line ? line.split('\t')[1] : '';
-  if (key.length !== 30) throw new Error(`no scoring key in ${strings}`);
-  return key;
+// The tables of tests/support, written out by hand: the score of thirty
+// answers, and the left and top of the disc's box at each score.
+function table(name) {
+  return fs.readFileSync(require('path').join(__dirname, '..', 'support', name), 'utf8')
+           .split('\n').filter((l) => l.trim() && !l.startsWith('#')).map((l) => l.trim().split(/\s+/));
 }
+const ScoredAnswers = new Map(table('scored_answers.txt').map(([answers, score]) => [answers, Number(score)]));
+const DiscCorners = new Map(table('disc_boxes.txt').map(([score, left, top]) => [Number(score), [Number(left), Number(top)]]));
 
-function scoreOf(key, answers) {
-  let score = 72;
-  for (let n = 0; n < 30; n++)
-    score += (key[n] === '+' ? 1 : -1) * Number(answers[n]);
-  return score;
+function scoreOf(answers) {
+  if (!ScoredAnswers.has(answers)) throw new Error(`the answers ${answers} are not in scored_answers.txt`);
+  return ScoredAnswers.get(answers);
 }
 
 // The statement's text as the data file has it, by its number.
@@ -85,11 +84,10 @@ async function centreOfText(page, selector, text) {
   }, selector, text);
 }
 
-// The disc's box for the score, as tests/support/result_disc.sh gives it.
+// The disc's box for the score, 23 pixels across, from disc_boxes.txt.
 function discBox(score) {
-  const angle = score * 0.013089969389957472;
-  const left = 46 + Math.trunc(200 * Math.sin(angle));
-  const top = 1 + Math.trunc(200 * Math.cos(angle));
+  if (!DiscCorners.has(score)) throw new Error(`no disc box for ${score} points in disc_boxes.txt`);
+  const [left, top] = DiscCorners.get(score);
   return {left, top, right: left + 22, bottom: top + 22};
 }
 
@@ -157,5 +155,5 @@ async function accessibilityTree(page) {
   });
 }
 
-module.exports = {OptionTexts, CounterText, scoringKey, scoreOf, statement, pageState, waitForState,
+module.exports = {OptionTexts, CounterText, scoreOf, statement, pageState, waitForState,
                   centreOfText, discBox, canvasColours, discFaults, accessibilityTree};

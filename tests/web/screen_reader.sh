@@ -28,9 +28,9 @@ if [[ ! -f "$page" ]]; then
     exit 77
 fi
 source "$here/../app/orca_session.sh"
+source "$here/../support/scored_answers.sh"
 
 text_of() { awk -F '\t' -v id="$1" '$1 == id { print $2 }' "$strings"; }
-key=$(text_of 10100)
 options=("" "описание совсем не верно" "скорее нет, чем да" "50 на 50" "скорее да, чем нет"
     "очень характерно для меня")
 
@@ -85,7 +85,6 @@ waits="Кнопка Дальше недоступна, пока не выбра�
 
 # Each statement is answered with a digit, then Tab goes to "Дальше".
 answers=(0 5 1 3 4 2 2 5 3 1 4 4 1 2 5 3 3 2 5 4 1 1 3 5 2 4 5 2 1 3 4)
-score=72
 for n in $(seq 30); do
     answer=${answers[n]}
     statement=$(text_of $((10100 + n)))
@@ -121,10 +120,10 @@ for n in $(seq 30); do
             --not "$statement" "not selected" || break
     fi
     press_and_expect "statement $n: Tab" Tab "Дальше" "push button" --not "$statement" || break
-    score=$(score_after "$score" "$key" "$n" "$answer")
 done
 
 if ((n == 30 && failures == 0)); then
+    score=$(score_of "$(IFS=; echo "${answers[*]:1}")")
     band=$(range_in_words "$score")
     from=$(wc -l <"$speech")
     press_and_expect "the result" Return "Ваш результат: $score из 120. $band"

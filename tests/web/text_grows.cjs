@@ -10,7 +10,7 @@
 // are text that grows too: each whole, apart from the others and the band,
 // the score in its disc (result_words.cjs); at the browser's own settings
 // they stand on their painted cells and look as painted.
-// Usage: node text_grows.cjs <page.html> <strings.txt> [one setting's name]
+// Usage: node text_grows.cjs <page.html> [one setting's name]
 // (WebKit runs one: WebDriver gives it neither a zoom nor a page's device
 // pixel ratio.)
 'use strict';
@@ -41,8 +41,8 @@ const Settings = [
 const Answers = '213542135421354213542135421354';
 
 const verdict = new Verdict();
-const [file, strings, only] = process.argv.slice(2);
-const score = q.scoreOf(q.scoringKey(strings), Answers);
+const [file, only] = process.argv.slice(2);
+const score = q.scoreOf(Answers);
 
 async function spaceText(page, setting) {
   if (setting.spacing) await page.addStyleTag({content: TextSpacing});

@@ -30,6 +30,11 @@ add_test(NAME test_web_reference COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.
     ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt
     ${PROJECT_SOURCE_DIR}/tests/result/reference/result_60.png)
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_reference)
+# The intro, a statement and the result against Chromium's own pictures.
+add_test(NAME test_web_screens COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.cjs screens
+    ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt
+    ${PROJECT_SOURCE_DIR}/tests/result/reference/chromium)
+list(APPEND KVORNEL_WEB_TEST_NAMES test_web_screens)
 add_test(NAME test_web_error_box COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.cjs error_box
     ${KVORNEL_WEB_BUILD_DIR}/tests/web/error_box_page.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_error_box)
@@ -48,16 +53,14 @@ add_test(NAME test_web_landmarks COMMAND node ${KVORNEL_WEB_SCRIPTS}/landmarks.c
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_landmarks)
 # Served from this machine: installable, and whole with the network off.
 add_test(NAME test_web_offline COMMAND node ${KVORNEL_WEB_SCRIPTS}/offline.cjs
-    ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/mainicon.pbm
-    ${PROJECT_SOURCE_DIR}/resources/strings.txt)
+    ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/mainicon.pbm)
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_offline)
 # The served site: a whole test with its program fetched from beside the
 # page, installable, and whole with the network off.
 add_test(NAME test_web_site COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.cjs site
     ${KVORNEL_WEB_BUILD_DIR}/site/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
 add_test(NAME test_web_site_offline COMMAND node ${KVORNEL_WEB_SCRIPTS}/offline.cjs
-    ${KVORNEL_WEB_BUILD_DIR}/site/index.html ${PROJECT_SOURCE_DIR}/resources/mainicon.pbm
-    ${PROJECT_SOURCE_DIR}/resources/strings.txt servedOnly)
+    ${KVORNEL_WEB_BUILD_DIR}/site/index.html ${PROJECT_SOURCE_DIR}/resources/mainicon.pbm servedOnly)
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_site test_web_site_offline)
 # A visitor who comes back after a new build gets it, from either folder.
 add_test(NAME test_web_returning_visitor COMMAND node ${KVORNEL_WEB_SCRIPTS}/returning_visitor.cjs
@@ -118,8 +121,7 @@ foreach(run clicks keyboard)
     list(APPEND KVORNEL_WEBKIT_TEST_NAMES test_webkit_${run})
 endforeach()
 add_test(NAME test_webkit_text_grows COMMAND node ${KVORNEL_WEB_SCRIPTS}/text_grows.cjs
-    ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt
-    "a minimum font size of 24 px")
+    ${KVORNEL_WEB_BUILD_DIR}/index.html "a minimum font size of 24 px")
 add_test(NAME test_webkit_control_boxes COMMAND node ${KVORNEL_WEB_SCRIPTS}/control_boxes.cjs
     ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
 list(APPEND KVORNEL_WEBKIT_TEST_NAMES test_webkit_text_grows test_webkit_control_boxes)
@@ -136,7 +138,7 @@ set_tests_properties(test_web_axe PROPERTIES
 # checked on every screen from the geometry the page reports.
 foreach(run phone text_grows)
     add_test(NAME test_web_${run} COMMAND node ${KVORNEL_WEB_SCRIPTS}/${run}.cjs
-        ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
+        ${KVORNEL_WEB_BUILD_DIR}/index.html)
     set_tests_properties(test_web_${run} PROPERTIES
         FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
         ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR}")

@@ -4,14 +4,14 @@
 // box in the window's own font, the locale asked for is the one in effect,
 // and a failure in a handler shows the error box while the program goes on.
 
-#include "layer/check.h"
+#include "layer/suite.h"
 #include "painted_text.h"
 #include "support/whole_test.h"
+#include "support/written_tables.h"
 
 #include "app/run_application.h"
 #include "questionnaire/question_flow.h"
 #include "questionnaire/test_content.h"
-#include "result/gauge.h"
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
 
@@ -158,7 +158,7 @@ void MoveToMonitorOf(HWND window, int dpi, int clientWidth, int clientHeight);
 
 // The labels' texts, each statement and count as the test shows them and
 // aligned as shown, at the display scales Windows offers most.
-void LabelsFitTheirBoxesAtEveryScale() {
+TEST_CASE("every label's text fits its box, as the label draws it, at every scale") {
     const int startDpi = ScreenDpi();
     for (const int dpi : {96, 120, 144, 192}) {
         TForm1 form(nullptr);
@@ -186,7 +186,7 @@ void LabelsFitTheirBoxesAtEveryScale() {
     }
 }
 
-void OptionsAndButtonFitTheirBoxes() {
+TEST_CASE("the options' and the button's captions fit their boxes") {
     TForm1 form(nullptr);
     // An option's caption stands to the right of its circle.
     const int circle = Unscaled(GetSystemMetrics(SM_CXMENUCHECK)) + 4;
@@ -208,7 +208,7 @@ void OptionsAndButtonFitTheirBoxes() {
     }
 }
 
-void PaintedTextsStayInsideTheWindow() {
+TEST_CASE("the painted texts stay inside the window") {
     TForm1 form(nullptr);
     const TCanvas& canvas = *form.Canvas();
     // The captions' letters end inside the window, the legend's coloured
@@ -263,7 +263,7 @@ void MoveToMonitorOf(HWND window, int dpi, int clientWidth, int clientHeight) {
     Application->ProcessMessages();
 }
 
-void ResultFollowsTheMonitorsResolution() {
+TEST_CASE("the result is laid out again for a monitor of another resolution") {
     TForm1 form(nullptr);
     AnswerEveryStatement(form, &TForm1::RadioButton3);
     form.Show();
@@ -275,7 +275,7 @@ void ResultFollowsTheMonitorsResolution() {
     const int height = form.ClientHeight();
     const std::vector<COLORREF> atStart = ClientPixels(window);
     // Every answer 3: the disc at 60 points.
-    const TRect disc = MarkerBox(60);
+    const TRect disc = DiscBox(60);
     for (const int dpi : {startDpi * 3 / 2, startDpi}) {
         MoveToMonitorOf(window, dpi, width, height);
         RECT client;
@@ -303,7 +303,7 @@ void ResultFollowsTheMonitorsResolution() {
     Form1 = nullptr;
 }
 
-void LocaleIsTheOneAskedFor() {
+TEST_CASE("the locale is the one asked for") {
     // Set by the test runs under a Cyrillic and a Western locale.
     const char* expected = std::getenv("KVORNEL_EXPECT_CODE_PAGE");
     if (!CHECK_SAYS(expected && std::atoi(expected) > 0,
@@ -349,7 +349,7 @@ private:
     std::thread thread_;
 };
 
-void HandlerFailureShowsTheErrorBox() {
+TEST_CASE("a failing click handler shows the error box, twice") {
     Application->SetTitle("Кворнел");
     TForm form(nullptr);
     auto* button = new TButton(&form);
@@ -370,7 +370,7 @@ void HandlerFailureShowsTheErrorBox() {
     CHECK(presses == 2 && IsWindow(NativeWindow(form)));
 }
 
-void PaintFailureShowsTheErrorBoxAfterThePaint() {
+TEST_CASE("a failing paint handler shows the error box afterwards") {
     Application->SetTitle("Кворнел");
     TForm form(nullptr);
     form.OnPaint = [](TObject*) { throw Exception("Проверка: ошибка при рисовании"); };
@@ -406,7 +406,7 @@ int OpenErrorBoxes() {
     return count;
 }
 
-void RepeatedPaintFailuresShowOneBoxAtATime() {
+TEST_CASE("a paint handler that keeps failing shows one error box at a time") {
     Application->SetTitle("Кворнел");
     TForm form(nullptr);
     std::atomic<bool> failing = true;
@@ -465,7 +465,7 @@ template <class Failure> void CheckStartUpFailure(const char* kind) {
                String(kind) + ": the error box said \"" + watcher.Text() + "\"");
 }
 
-void StartUpFailureShowsTheBoxAndEndsWithCodeOne() {
+TEST_CASE("a failure at start-up shows the error box and ends with code 1") {
     CheckStartUpFailure<Exception>("the layer's failure");
     CheckStartUpFailure<std::runtime_error>("another failure");
 }
@@ -528,7 +528,7 @@ int ShownWindowsOfThisThread() {
     return count;
 }
 
-void WindowsThatCannotBeMadeStopTheStart() {
+TEST_CASE("a window or control that Windows does not make stops the start, saying so") {
     struct Case {
         const char* What;
         CreationRefused::Picks Picks;
@@ -570,9 +570,9 @@ void WindowsThatCannotBeMadeStopTheStart() {
             CHECK_SAYS(CreationRefused::Refused(),
                        String(refused.What) + ": its creation was never asked for");
         }
-        CHECK_SAYS(watcher.Text() == refused.Said,
-                   String(refused.What) + " not made: the error box said \"" + watcher.Text() +
-                       "\"");
+        CHECK_SAYS(watcher.Text() == refused.Said, String(refused.What) +
+                                                       " not made: the error box said \"" +
+                                                       watcher.Text() + "\"");
         const int shown = ShownWindowsOfThisThread();
         CHECK_SAYS(exitCode == 1 && shown == 0,
                    String(refused.What) + " not made: exit code " + std::to_string(exitCode) +
@@ -582,25 +582,8 @@ void WindowsThatCannotBeMadeStopTheStart() {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     if (!Application->Initialize())
         return 1;
-    return Checks().RunAll({
-        {"every label's text fits its box, as the label draws it, at every scale",
-         LabelsFitTheirBoxesAtEveryScale},
-        {"the options' and the button's captions fit their boxes", OptionsAndButtonFitTheirBoxes},
-        {"the painted texts stay inside the window", PaintedTextsStayInsideTheWindow},
-        {"the locale is the one asked for", LocaleIsTheOneAskedFor},
-        {"the result is laid out again for a monitor of another resolution",
-         ResultFollowsTheMonitorsResolution},
-        {"a failing click handler shows the error box, twice", HandlerFailureShowsTheErrorBox},
-        {"a failing paint handler shows the error box afterwards",
-         PaintFailureShowsTheErrorBoxAfterThePaint},
-        {"a paint handler that keeps failing shows one error box at a time",
-         RepeatedPaintFailuresShowOneBoxAtATime},
-        {"a failure at start-up shows the error box and ends with code 1",
-         StartUpFailureShowsTheBoxAndEndsWithCodeOne},
-        {"a window or control that Windows does not make stops the start, saying so",
-         WindowsThatCannotBeMadeStopTheStart},
-    });
+    return RunSuite(argc, argv);
 }

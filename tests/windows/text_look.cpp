@@ -7,7 +7,7 @@
 // in a static control has not. Run by tests/wine/text_look.sh once for each
 // setting, which it names in KVORNEL_EXPECT_SMOOTHING ("off" or "on").
 
-#include "layer/check.h"
+#include "layer/suite.h"
 #include "painted_text.h"
 
 #include "ui/main_window.h"
@@ -122,7 +122,7 @@ bool SmoothingExpected() {
     return expected && std::strcmp(expected, "on") == 0;
 }
 
-void TheSettingIsInEffect() {
+TEST_CASE("the desktop's smoothing is the one asked for") {
     const char* expected = std::getenv("KVORNEL_EXPECT_SMOOTHING");
     if (!CHECK_SAYS(expected, "KVORNEL_EXPECT_SMOOTHING names no setting: nothing to check by"))
         return;
@@ -133,7 +133,7 @@ void TheSettingIsInEffect() {
 }
 
 // Labels and painted texts look as the buttons' text does under the setting.
-void TextsLookAsTheButtonsDo() {
+TEST_CASE("labels and painted texts look as the buttons' text does") {
     TForm1 form(nullptr);
     form.Show();
     const Snapshot button = Print(NativeWindow(*form.Button1));
@@ -160,7 +160,7 @@ void TextsLookAsTheButtonsDo() {
 }
 
 // The same word shown by a static control and painted by the program.
-void PaintedWordsHaveNoGapsOfTheirOwn() {
+TEST_CASE("a painted word has no gap between letters that a static control has not") {
     TForm1 form(nullptr);
     auto* label = new TLabel(&form);
     label->SetBounds(0, 0, form.ClientWidth(), 40);
@@ -178,13 +178,8 @@ void PaintedWordsHaveNoGapsOfTheirOwn() {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     if (!Application->Initialize())
         return 1;
-    return Checks().RunAll({
-        {"the desktop's smoothing is the one asked for", TheSettingIsInEffect},
-        {"labels and painted texts look as the buttons' text does", TextsLookAsTheButtonsDo},
-        {"a painted word has no gap between letters that a static control has not",
-         PaintedWordsHaveNoGapsOfTheirOwn},
-    });
+    return RunSuite(argc, argv);
 }

@@ -25,14 +25,13 @@ read -r client_width client_height < <("$4")
 here=$(dirname "$0")
 source "$here/../app/x_session.sh"
 source "$here/wine_session.sh"
-source "$here/../support/scoring_key.sh"
+source "$here/../support/scored_answers.sh"
+source "$here/../support/result_disc.sh"
 "$here/make_prefix.sh" "$prefix" >/dev/null 2>&1 || { echo "FAIL: no Wine prefix"; exit 1; }
 source "$here/../support/window_shots.sh"
 start_wine_session "$prefix"
 
 source "$here/../support/checks.sh"
-
-load_scoring_key "$strings"
 
 set_dpi() {
     local dpi=$1 place
@@ -46,7 +45,6 @@ set_dpi() {
 
 # Layer pixels to screen pixels, rounded as the program rounds (MulDiv).
 scaled() { echo $((($1 * dpi * 2 + 96) / 192)); }
-
 
 click_layer() { xdotool mousemove --window "$WINDOW" "$(scaled "$1")" "$(scaled "$2")" click 1; }
 # "Начать" or "Дальше", then up to five seconds for the window to change.
@@ -112,9 +110,9 @@ check_ink() {
 # The disc of the score: its outline on each side of its box, scaled, and
 # nothing black or white just outside; the score's text inside it.
 marker_box() {
-    awk -v s="$1" 'BEGIN { a = s * 0.013089969389957472
-        x = 57 + int(200 * sin(a)); y = 12 + int(200 * cos(a))
-        print x - 11, y - 11, x + 12, y + 12 }'
+    local left top
+    read -r left top < <(disc_box "$1")
+    echo "$left $top $((left + 23)) $((top + 23))"
 }
 check_disc() {
     local table=$1 score=$2 left top right bottom
@@ -238,7 +236,8 @@ run_at() {
 
     # Answers that make the highest score, 120; the statements the cut letters
     # were seen on, and the counter from 9 down, are looked at on the way.
-    local n answer
+    local n answers
+    answers=$(answers_named "assured throughout")
     press_next
     for ((n = 0; n < 30; n++)); do
         case $((n + 1)) in 1 | 4 | 21 | 22 | 25 | 27 | 30)
@@ -249,8 +248,7 @@ run_at() {
                 flush
             ;;
         esac
-        [[ ${key:n:1} == + ]] && answer=5 || answer=1
-        click_layer 200 "$(option_y "$answer")"
+        click_layer 200 "$(option_y "${answers:n:1}")"
         if ((n < 29)); then press_next; else click_layer 150 180; fi
     done
     wait_for_result

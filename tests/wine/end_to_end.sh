@@ -24,19 +24,15 @@ here=$(dirname "$0")
 source "$here/../app/x_session.sh"
 source "$here/wine_session.sh"
 source "$here/../support/result_disc.sh"
-source "$here/../support/scoring_key.sh"
+source "$here/../support/scored_answers.sh"
 source "$here/../support/window_shots.sh"
 start_wine_session "$prefix"
 
 source "$here/../support/checks.sh"
 
-load_scoring_key "$strings"
-
-
 run_program() {
     start_program env LANG="$1" LC_ALL="$1" LOCPATH="$locale_dir" "$WINE" "$program"
 }
-
 
 # Waits until the result shows the disc of the score, exactly where the
 # score puts it, and keeps its screenshot's pixels for the other checks.
@@ -171,6 +167,15 @@ close_and_check "on the intro screen"
 mouse_run ru_RU.UTF-8 "$mouse_answers"
 check_painting "$scratch/result-ru_RU.UTF-8.png.txt" "$(score_of "$mouse_answers")"
 close_and_check "on the result screen"
+# The three screens against Wine's own pictures of them, texts included.
+for screen in intro:intro statement:statement_1 result:result_60; do
+    if said=$("$here/../support/reference_picture.sh" "$scratch/${screen%:*}-ru_RU.UTF-8.png" \
+        "$here/../result/reference/wine/${screen#*:}.png" "wine_${screen#*:}"); then
+        pass "$said"
+    else
+        fail "$said"
+    fi
+done
 
 # By keyboard alone: Space on "Начать", then for every statement the answer,
 # Tab to "Дальше" and Space or Enter in turn. The first statement is answered

@@ -20,15 +20,13 @@ accessibility_events=$6
 here=$(dirname "$0")
 source "$here/../app/x_session.sh"
 source "$here/wine_session.sh"
-source "$here/../support/scoring_key.sh"
+source "$here/../support/scored_answers.sh"
 start_wine_session "$prefix"
 
 source "$here/../support/checks.sh"
 
 text_of() { awk -F'\t' -v id="$1" '$1 == id {print $2}' "$strings"; }
-load_scoring_key "$strings"
 statement() { text_of $((10100 + $1)); }
-
 
 # The ranges of the score and what the result says of each.
 ranges=(

@@ -6,7 +6,7 @@
 // is a row across the window at least 44 CSS px high, the buttons are 44
 // high, and every text is whole; the result's picture is the window's width,
 // painted at the screen's resolution, with the disc where the score puts it.
-// Usage: node phone.cjs <page.html> <strings.txt>
+// Usage: node phone.cjs <page.html>
 'use strict';
 const {launch, pageAddress, Verdict} = require('./browser.cjs');
 const q = require('./questionnaire.cjs');

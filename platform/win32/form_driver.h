@@ -73,8 +73,8 @@ private:
     // Makes the window, at the place the position gives it if it has one.
     void Make(std::optional<TPosition> position) const;
     DWORD Style() const;
-    // The outer size of the window for the client size given, in screen pixels.
-    SIZE FrameSize(DWORD style) const;
+    // The outer size of the window for its client size, in screen pixels.
+    SIZE FrameSize(DWORD style, DWORD extendedStyle) const;
 
     TForm& form_;
     // Made on demand, from const readers too, as the handle is the window's

@@ -78,3 +78,11 @@ add_test(NAME test_wine_display_scales COMMAND ${KVORNEL_WINE_SCRIPTS}/display_s
     ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix-scales ${KVORNEL_WINDOWS_64}/kvornel.exe
     ${PROJECT_SOURCE_DIR}/resources/strings.txt $<TARGET_FILE:kvornel_print_layout>)
 set_tests_properties(test_wine_display_scales PROPERTIES TIMEOUT 900 RESOURCE_LOCK wine_prefix)
+
+# The program moved between monitors of other scales on each screen, against
+# fresh starts at those scales, on a prefix of its own.
+add_test(NAME test_wine_scale_changes COMMAND ${KVORNEL_WINE_SCRIPTS}/scale_changes.sh
+    ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix-scale-changes ${KVORNEL_WINDOWS_64}/kvornel.exe
+    ${KVORNEL_WINDOWS_64}/tests/windows/dpi_change.exe
+    ${KVORNEL_WINDOWS_64}/tests/windows/window_command.exe)
+set_tests_properties(test_wine_scale_changes PROPERTIES TIMEOUT 900 RESOURCE_LOCK wine_prefix)

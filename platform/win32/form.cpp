@@ -395,6 +395,14 @@ void Win32FormDriver::UseFont(const char* family, int height) {
     font_ = font;
 }
 
+// GDI places each letter at a whole pixel and draws it hinted, so a letter
+// may ink a pixel past its measured advance (a face's overhang, its hinting),
+// and the last letter must not touch a focus rectangle drawn around a control's
+// text: two pixels are kept free, at 96 dots per inch.
+int Win32FormDriver::TextInkBeyondMeasure() const {
+    return 2;
+}
+
 void Win32FormDriver::ShowIcon(const String& resourceName) {
     const std::wstring name = Wide(resourceName);
     const auto load = [&name](int widthMetric, int heightMetric) {

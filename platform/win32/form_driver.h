@@ -54,6 +54,7 @@ public:
     bool HasFontFamily(const char* family) const override;
     int TextWidthInFont(const char* family, int height, const String& text) const override;
     void UseFont(const char* family, int height) override;
+    int TextInkBeyondMeasure() const override;
     void ShowIcon(const String& resourceName) override;
     void ShowAccessibleDescription(const String& description) override;
     void Show(TPosition position) override;

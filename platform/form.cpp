@@ -65,9 +65,9 @@ void TForm::SetColor(TColor color) {
     driver_->ShowColor(color);
 }
 
-void TForm::SetFont(std::span<const char* const> families, int height, const String& sample,
-                    int sampleWidth) {
-    font_ = FontRequest{{families.begin(), families.end()}, height, sample, sampleWidth};
+void TForm::SetFont(std::span<const char* const> families, int height,
+                    std::vector<TTextRoom> rooms) {
+    font_ = FontRequest{{families.begin(), families.end()}, height, std::move(rooms)};
     FitFont();
 }
 
@@ -81,10 +81,17 @@ void TForm::FitFont() {
     const char* family = FirstInstalledFamily(
         std::span<const char* const>(font.Families),
         [this](const char* candidate) { return driver_->HasFontFamily(candidate); });
-    const int fitting =
-        FittingFontHeight(font.Height, font.SampleWidth, [this, family, &font](int size) {
-            return driver_->TextWidthInFont(family, size, font.Sample);
-        });
+    // Every text keeps free what the platform may ink beyond its measure.
+    const int margin = driver_->TextInkBeyondMeasure();
+    const int fitting = FittingFontHeight(font.Height, [this, family, &font, margin](int size) {
+        const auto widthAt = [this, family, size](const String& text) {
+            return driver_->TextWidthInFont(family, size, text);
+        };
+        return std::all_of(font.Rooms.begin(), font.Rooms.end(),
+                           [&widthAt, margin](const TTextRoom& room) {
+                               return KeepsMargin(room, margin, widthAt);
+                           });
+    });
     driver_->UseFont(family, fitting);
 }
 

@@ -5,6 +5,7 @@
 // paint event with a drawing surface.
 
 #include "platform/component.h"
+#include "platform/text_room.h"
 #include "platform/types.h"
 
 #include <memory>
@@ -44,10 +45,10 @@ public:
     // The first of the families that the desktop has, or else its usual
     // sans-serif face. The height is in pixels at 96 dots per inch; negative
     // means the height of the characters without the line spacing, as fonts
-    // are usually given. The texts are laid out for faces in which the sample
-    // is at most sampleWidth pixels wide; a wider face is set smaller.
-    void SetFont(std::span<const char* const> families, int height, const String& sample,
-                 int sampleWidth);
+    // are usually given. A face in which one of the texts would not fit its
+    // room, with what the platform may ink beyond a text's measure kept
+    // free, is set smaller.
+    void SetFont(std::span<const char* const> families, int height, std::vector<TTextRoom> rooms);
     // Chooses and fits the font given to SetFont again, for a screen of
     // another resolution: the face that fits there may be smaller or larger.
     void FitFontAgain();
@@ -118,8 +119,7 @@ private:
     struct FontRequest {
         std::vector<const char*> Families;
         int Height = 0;
-        String Sample;
-        int SampleWidth = 0;
+        std::vector<TTextRoom> Rooms;
     };
 
     std::unique_ptr<TFormDriver> driver_;

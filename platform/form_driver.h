@@ -29,6 +29,10 @@ public:
     // the height, in window pixels.
     virtual int TextWidthInFont(const char* family, int height, const String& text) const = 0;
     virtual void UseFont(const char* family, int height) = 0;
+    // How many window pixels a text's letters may ink beyond the width the
+    // text measures, which its room must keep free: none where text is drawn
+    // at the places it is measured at.
+    virtual int TextInkBeyondMeasure() const { return 0; }
 
     // Throws Exception when no icon of that name is built in.
     virtual void ShowIcon(const String& resourceName) = 0;

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text of the layer's own that a user can see, in the program's
-// language: the failures the error box reports. A failure while the program
+// language: the failures the error box reports, and what a screen reader
+// reads of a bar. A failure while the program
 // runs says that it goes on; one at start-up says that it cannot start.
 
 #include "platform/types.h"
+
+#include <string>
 
 namespace LayerText {
 
@@ -39,6 +42,11 @@ inline String DrawingOutsidePaint() {
 }
 inline String PixelsNotReadable() {
     return String("Точки этой поверхности рисования нельзя прочитать.") + GoesOn;
+}
+// A bar's value as a screen reader reads it: how far of how far it goes,
+// "3 из 30".
+inline String ProgressValue(int done, int whole) {
+    return std::to_string(done) + " из " + std::to_string(whole);
 }
 inline String WindowNotCreated() {
     return String("Не удалось создать окно программы.") + CannotStart;

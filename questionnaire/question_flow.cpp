@@ -39,6 +39,14 @@ bool IsAsking() {
 
 } // namespace
 
+String StatementCaption(int questionNo) {
+    return StatementIndent + LoadStatement(questionNo);
+}
+
+String RemainingQuestionsCaption(int left) {
+    return RemainingQuestionsText + std::to_string(left);
+}
+
 void TForm1::RadioButton5Click(TObject*) {
     Button1->SetEnabled(true);
     if (OptionTellingWhy) {
@@ -79,7 +87,7 @@ void TForm1::Button1Click(TObject*) {
         option->SetChecked(false);
     ProgressBar1->SetPosition(QuestionNo);
     const String statement = LoadStatement(QuestionNo);
-    const String remaining = RemainingQuestionsText + std::to_string(QuestionCount - QuestionNo);
+    const String remaining = RemainingQuestionsCaption(QuestionCount - QuestionNo);
     Label1->SetCaption(StatementIndent + statement);
     Label2->SetCaption(remaining);
     // A screen reader says the group's name as the focus comes into it.

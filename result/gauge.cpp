@@ -7,7 +7,9 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace {
@@ -90,6 +92,17 @@ void DrawBandArcs(TCanvas& canvas) {
 TPoint GaugePoint(double angle) {
     return {static_cast<int>(CentreX + Radius * std::sin(angle)),
             static_cast<int>(CentreY + Radius * std::cos(angle))};
+}
+
+// The innermost copy of the circle, less its pen, bounds the band on the left.
+int BandStartOnRows(int top, int bottom) {
+    const int centreX = CentreX + FirstBandShift;
+    const int centreY = CentreY + FirstBandShift;
+    const int inner = Radius - BandPenWidth;
+    const int rise = std::max(std::abs(top - centreY), std::abs(bottom - 1 - centreY));
+    if (rise >= inner)
+        return centreX;
+    return centreX + static_cast<int>(std::sqrt(inner * inner - rise * rise));
 }
 
 TRect MarkerBox(int score) {

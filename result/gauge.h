@@ -16,6 +16,10 @@ TPoint GaugePoint(double angle);
 // The box of the marker disc for the score; right and bottom edges exclusive.
 TRect MarkerBox(int score);
 
+// The band's first column on the rows from top down to bottom, exclusive:
+// where a text beside it must have ended.
+int BandStartOnRows(int top, int bottom);
+
 // Draws the band through the picture, which keeps it from one paint to the next.
 void DrawBand(TCanvas& canvas, TBitmap& picture);
 void DrawMarker(TCanvas& canvas, int score, const String& scoreText);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "result/legend.h"
 
+#include "result/gauge.h"
 #include "result/score_ranges.h"
 
 #include "platform/canvas.h"
@@ -23,6 +24,8 @@ constexpr TextLine Captions[] = {
 };
 
 constexpr int LegendX = 20;
+// The rows stand this far apart; a cell is no taller.
+constexpr int LegendRowPitch = 20;
 
 } // namespace
 
@@ -38,6 +41,16 @@ void DrawLegend(TCanvas& canvas) {
         canvas.Brush.Color = range.Colour;
         canvas.TextOut(LegendX, range.LegendY, range.LegendText);
     }
+}
+
+std::vector<TTextRoom> ResultTextRooms(int clientWidth) {
+    std::vector<TTextRoom> rooms;
+    for (const TextLine& line : Captions)
+        rooms.push_back({line.Text, clientWidth - line.X});
+    for (const ScoreRange& range : ScoreRanges)
+        rooms.push_back({range.LegendText,
+                         BandStartOnRows(range.LegendY, range.LegendY + LegendRowPitch) - LegendX});
+    return rooms;
 }
 
 String ResultSummary(int score) {

@@ -4,8 +4,10 @@
 
 #include "ui/main_window_layout.h"
 
+#include "questionnaire/question_flow.h"
 #include "questionnaire/scoring.h"
 #include "questionnaire/test_content.h"
+#include "result/legend.h"
 
 #include "platform/button.h"
 #include "platform/control_group.h"
@@ -16,6 +18,8 @@
 #include <algorithm>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 TForm1* Form1 = nullptr;
 
@@ -36,6 +40,33 @@ template <class Control> Control* PlaceControl(TForm* form, const ControlLayout&
     return control;
 }
 
+// Every text that has a box of a fixed size, for the font to fit them all:
+// the intro and the hint, the longest statement and the count, the options,
+// and the result's captions and legend.
+std::vector<TTextRoom> TextRooms(const WindowLayout& window, const MainWindowControls& controls) {
+    const auto lines = [&window](int height) { return std::max(1, height / window.TextLineHeight); };
+    const ControlLayout& statement = controls.Label1;
+    const ControlLayout& hint = controls.Label2;
+    std::vector<TTextRoom> rooms = {
+        {statement.Caption, statement.Width, lines(statement.Height)},
+        // The hint may grow down to the window's bottom edge.
+        {hint.Caption, hint.Width, lines(window.ClientHeight - hint.Top)},
+        {RemainingQuestionsCaption(QuestionCount - 1), hint.Width},
+    };
+    String longest;
+    for (int questionNo = 1; questionNo <= QuestionCount; ++questionNo)
+        if (String caption = StatementCaption(questionNo); caption.size() > longest.size())
+            longest = std::move(caption);
+    rooms.push_back({longest, statement.Width, lines(statement.Height)});
+    for (const ControlLayout* option : {&controls.RadioButton5, &controls.RadioButton4,
+                                        &controls.RadioButton3, &controls.RadioButton2,
+                                        &controls.RadioButton1})
+        rooms.push_back({option->Caption, option->Width - window.OptionMarkWidth});
+    for (TTextRoom& room : ResultTextRooms(window.ClientWidth))
+        rooms.push_back(std::move(room));
+    return rooms;
+}
+
 // The paragraph's text without the spaces that indent its first line.
 String WithoutIndent(const String& text) {
     const String::size_type start = text.find_first_not_of(' ');
@@ -48,7 +79,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     const WindowLayout& window = MainWindowLayout;
     SetCaption(window.Caption);
     const MainWindowControls& controls = MainWindowControlLayout;
-    SetFont(window.FontFamilies, window.FontHeight, controls.Label1.Caption, window.FontIntroWidth);
+    SetFont(window.FontFamilies, window.FontHeight, TextRooms(window, controls));
     SetColor(clBtnFace);
     SetClientSize(window.ClientWidth, window.ClientHeight);
     SetDesignedPlace(window.DesignedLeft, window.DesignedTop);

@@ -4,9 +4,9 @@
 
 // The design's face, "MS Sans Serif", is a bitmap font with Cyrillic letters
 // only on Cyrillic systems. Its TrueType successor has them on every Windows;
-// Liberation Sans, of nearly the same widths, stands in where neither is. In
-// it the intro, set on one line, is 1202 pixels wide; the boxes leave a little
-// room beyond that, and a wider face, such as DejaVu Sans, is set smaller.
+// Liberation Sans, of nearly the same widths, stands in where neither is. A
+// wider face, such as DejaVu Sans, is set smaller, for every text to keep
+// within its box (ui/main_window.cpp).
 const WindowLayout MainWindowLayout = {
     .Caption = "Кворнел",
     .DesignedLeft = 216,
@@ -15,7 +15,8 @@ const WindowLayout MainWindowLayout = {
     .ClientHeight = 237,
     .FontFamilies = {"Microsoft Sans Serif", "Liberation Sans"},
     .FontHeight = -11,
-    .FontIntroWidth = 1230,
+    .TextLineHeight = 13,
+    .OptionMarkWidth = 20,
     .IconName = "MAINICON",
 };
 

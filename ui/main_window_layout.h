@@ -15,9 +15,12 @@ struct WindowLayout {
     // The first of these the desktop has.
     std::array<const char*, 2> FontFamilies{};
     int FontHeight = 0;
-    // A face in which the intro, set on one line, is wider than this is set
-    // smaller, for the texts to keep fitting their boxes.
-    int FontIntroWidth = 0;
+    // The height of a line of text in the design, by which a label's box
+    // holds its lines.
+    int TextLineHeight = 0;
+    // What an option's circle and the gap after it take of its box, at most,
+    // on the desktops the program runs on.
+    int OptionMarkWidth = 0;
     const char* IconName = "";
 };
 

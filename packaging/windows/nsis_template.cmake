@@ -33,6 +33,14 @@ kvornel_nsis_change("the languages" "${kvornel_nsis_languages}" [=[
   LangString RegistryEntrySet ${LANG_ENGLISH} "Set install registry entry: '$1' to '$0'"
   LangString UninstallFailed ${LANG_RUSSIAN} "Не удалось удалить старую версию."
   LangString UninstallFailed ${LANG_ENGLISH} "Uninstall failed."
+  LangString CloseRunningProgram ${LANG_RUSSIAN} \
+    "Программа @CPACK_NSIS_DISPLAY_NAME@ запущена. Закрыть её и продолжить удаление?"
+  LangString CloseRunningProgram ${LANG_ENGLISH} \
+    "@CPACK_NSIS_DISPLAY_NAME@ is running. Close it and go on uninstalling?"
+  LangString ProgramStillRuns ${LANG_RUSSIAN} \
+    "Программа @CPACK_NSIS_DISPLAY_NAME@ всё ещё запущена. Закройте её и нажмите «Повторить»."
+  LangString ProgramStillRuns ${LANG_ENGLISH} \
+    "@CPACK_NSIS_DISPLAY_NAME@ is still running. Close it, then choose Retry."
   LangString InstallOptionsTitle ${LANG_RUSSIAN} "Параметры установки"
   LangString InstallOptionsTitle ${LANG_ENGLISH} "Install Options"
   LangString InstallOptionsText ${LANG_RUSSIAN} "Выберите параметры установки программы @CPACK_NSIS_PACKAGE_NAME@"

@@ -65,6 +65,34 @@ set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "  Push \"InstallLocation\"
   Call ConditionalAddToRegistry
   \${GetSize} \"$INSTDIR\" \"/S=0K\" $0 $1 $2
   WriteRegDWORD SHCTX \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\" \"EstimatedSize\" $0")
+# A running program keeps its executable from being removed. The uninstaller
+# asks for it to be closed (silently, it closes it), closes the program's
+# windows as their close button would and waits for the file to be free.
+# The windows are found by the class the Win32 backend registers, "TForm"
+# (platform/win32/form.cpp), and by their caption.
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "  StrCpy $1 0
+  kvornel_remove_program:
+  ClearErrors
+  Delete \"$INSTDIR\\kvornel.exe\"
+  IfErrors 0 kvornel_program_removed
+  IntCmp $1 0 0 kvornel_close_program kvornel_close_program
+  MessageBox MB_OKCANCEL|MB_ICONEXCLAMATION $(CloseRunningProgram) /SD IDOK IDOK kvornel_close_program
+  Abort
+  kvornel_close_program:
+  IntCmp $1 50 0 0 kvornel_program_stays
+  FindWindow $0 \"TForm\" \"Кворнел\"
+  IntCmp $0 0 +2
+  SendMessage $0 0x0010 0 0 /TIMEOUT=5000
+  Sleep 200
+  IntOp $1 $1 + 1
+  Goto kvornel_remove_program
+  kvornel_program_stays:
+  MessageBox MB_RETRYCANCEL|MB_ICONSTOP $(ProgramStillRuns) /SD IDCANCEL IDRETRY kvornel_retry
+  Abort
+  kvornel_retry:
+  StrCpy $1 1
+  Goto kvornel_remove_program
+  kvornel_program_removed:")
 set(CPACK_RESOURCE_FILE_LICENSE ${KVORNEL_WINDOWS_LICENCE})
 # The installer's own version resource: four numbers, and the words beside them.
 set(CPACK_KVORNEL_PRODUCT_NAME "Кворнел")

@@ -143,12 +143,9 @@ void Annotate(IAccPropServices& service, HWND window, const WindowTexts& texts) 
 LRESULT AnswerObjectRequest(HWND window, WPARAM flags) {
     if (!StartCom() || AnnotationService(window))
         return 0;
-    IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&standard))))
+    IAccessible* annotated = WrappedClientObject(window);
+    if (!annotated)
         return 0;
-    IAccessible* annotated = new AnnotatedAccessible(window, standard);
-    standard->Release();
     const LRESULT answer = LresultFromObject(__uuidof(IAccessible), flags, annotated);
     annotated->Release();
     return answer < 0 ? 0 : answer;
@@ -191,6 +188,16 @@ constexpr ClassRole ClassRoles[] = {
 };
 
 } // namespace
+
+IAccessible* WrappedClientObject(HWND window) {
+    IAccessible* standard = nullptr;
+    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
+                                         reinterpret_cast<void**>(&standard))))
+        return nullptr;
+    IAccessible* annotated = new AnnotatedAccessible(window, standard);
+    standard->Release();
+    return annotated;
+}
 
 std::optional<long> ControlRole(HWND window) {
     wchar_t className[64] = L"";

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <oleacc.h>
+
 #include <optional>
 #include <string>
 
@@ -21,6 +23,11 @@ enum class AccessibleText { Name, Description, Value, GroupName, GroupDescriptio
 // (Wine) the window answers with the system's object wrapped, whose role and
 // state are the control's even where the system knows only a window.
 void AnswerForAccessibleObject(HWND window);
+
+// The object the window answers a screen reader with where the system
+// takes no annotations: the system's own, with the window's texts and role.
+// Null when the system makes none.
+IAccessible* WrappedClientObject(HWND window);
 
 // The role Windows' own objects give a control of the window's class; none
 // for another window.

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -39,6 +40,21 @@ bool IsPlainClient(IAccessible* standard, const VARIANT& child) {
     return plain;
 }
 
+// The window's child windows, in the order Windows keeps them.
+std::vector<HWND> ChildWindows(HWND window) {
+    std::vector<HWND> children;
+    for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    return children;
+}
+
+// A child window as it answers a screen reader itself, with the name and
+// role its own object gives; the standard object of the parent knows it only
+// as a window. IAccessible is an IDispatch.
+IDispatch* ChildObject(HWND child) {
+    return WrappedClientObject(child);
+}
+
 } // namespace
 
 AnnotatedAccessible::AnnotatedAccessible(HWND window, IAccessible* standard)
@@ -62,7 +78,7 @@ HRESULT AnnotatedAccessible::QueryInterface(REFIID id, void** object) {
         *object = static_cast<IAccessible*>(this);
     else if (id == __uuidof(IOleWindow))
         *object = static_cast<IOleWindow*>(this);
-    else if (id == __uuidof(IEnumVARIANT) && children_)
+    else if (id == __uuidof(IEnumVARIANT) && (children_ || ::GetWindow(window_, GW_CHILD)))
         *object = static_cast<IEnumVARIANT*>(this);
     else if (id == __uuidof(IDispatch))
         return E_NOINTERFACE;
@@ -149,10 +165,19 @@ HRESULT AnnotatedAccessible::get_accParent(IDispatch** parent) {
     return standard_->get_accParent(parent);
 }
 HRESULT AnnotatedAccessible::get_accChildCount(long* count) {
-    return standard_->get_accChildCount(count);
+    const std::vector<HWND> children = ChildWindows(window_);
+    if (children.empty() || !count)
+        return standard_->get_accChildCount(count);
+    *count = static_cast<long>(children.size());
+    return S_OK;
 }
 HRESULT AnnotatedAccessible::get_accChild(VARIANT child, IDispatch** object) {
-    return standard_->get_accChild(child, object);
+    const std::vector<HWND> children = ChildWindows(window_);
+    if (children.empty() || !object || child.vt != VT_I4 || child.lVal < 1 ||
+        child.lVal > static_cast<long>(children.size()))
+        return standard_->get_accChild(child, object);
+    *object = ChildObject(children[static_cast<std::size_t>(child.lVal - 1)]);
+    return *object ? S_OK : E_FAIL;
 }
 HRESULT AnnotatedAccessible::get_accRole(VARIANT child, VARIANT* role) {
     const std::optional<long> control = IsSelf(child) ? ControlRole(window_) : std::nullopt;
@@ -226,14 +251,45 @@ HRESULT AnnotatedAccessible::ContextSensitiveHelp(BOOL) {
 }
 
 HRESULT AnnotatedAccessible::Next(ULONG count, VARIANT* children, ULONG* fetched) {
-    return children_->Next(count, children, fetched);
+    const std::vector<HWND> windows = ChildWindows(window_);
+    if (windows.empty())
+        return children_ ? children_->Next(count, children, fetched) : S_FALSE;
+    if (!children)
+        return E_POINTER;
+    ULONG given = 0;
+    for (; given < count && nextChild_ < windows.size(); ++given, ++nextChild_) {
+        VariantInit(&children[given]);
+        children[given].vt = VT_DISPATCH;
+        children[given].pdispVal = ChildObject(windows[nextChild_]);
+        if (!children[given].pdispVal) {
+            for (ULONG made = 0; made < given; ++made)
+                VariantClear(&children[made]);
+            return E_FAIL;
+        }
+    }
+    if (fetched)
+        *fetched = given;
+    return given == count ? S_OK : S_FALSE;
 }
 HRESULT AnnotatedAccessible::Skip(ULONG count) {
-    return children_->Skip(count);
+    const std::size_t windows = ChildWindows(window_).size();
+    if (windows == 0)
+        return children_ ? children_->Skip(count) : S_FALSE;
+    nextChild_ += count;
+    if (nextChild_ <= windows)
+        return S_OK;
+    nextChild_ = static_cast<ULONG>(windows);
+    return S_FALSE;
 }
 HRESULT AnnotatedAccessible::Reset() {
-    return children_->Reset();
+    nextChild_ = 0;
+    return children_ ? children_->Reset() : S_OK;
 }
 HRESULT AnnotatedAccessible::Clone(IEnumVARIANT** copy) {
-    return children_->Clone(copy);
+    if (!copy)
+        return E_POINTER;
+    auto* clone = new AnnotatedAccessible(window_, standard_);
+    clone->nextChild_ = nextChild_;
+    *copy = static_cast<IEnumVARIANT*>(clone);
+    return S_OK;
 }

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's own accessible object of a window, with the name, description
-// and value the program gave the window in place of the system's. Everything
-// else, the children and the window behind it included, is the system's.
+// and value the program gave the window in place of the system's, and its
+// child windows as each answers for itself. Everything else, the window
+// behind it included, is the system's.
 
 #include "platform/win32/accessibility.h"
 
@@ -58,7 +59,7 @@ public:
     HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override;
     HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override;
 
-    // IEnumVARIANT: the standard object's children.
+    // IEnumVARIANT: the child windows, or the standard object's children.
     HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* children, ULONG* fetched) override;
     HRESULT STDMETHODCALLTYPE Skip(ULONG count) override;
     HRESULT STDMETHODCALLTYPE Reset() override;
@@ -74,4 +75,6 @@ private:
     HWND const window_;
     IAccessible* const standard_;
     IEnumVARIANT* children_ = nullptr;
+    // The next child window the enumeration gives.
+    ULONG nextChild_ = 0;
 };

@@ -16,6 +16,7 @@
 #include "platform/win32/accessibility.h"
 #include "platform/win32/bitmap_driver.h"
 #include "platform/win32/canvas_driver.h"
+#include "platform/win32/dpi.h"
 
 namespace {
 
@@ -99,9 +100,12 @@ DWORD Win32FormDriver::Style() const {
     return borderStyle_ == bsSingle ? SingleStyle : SizeableStyle;
 }
 
-SIZE Win32FormDriver::FrameSize(DWORD style) const {
+// The frame is drawn at the window's own resolution, which Windows has
+// changed by the time it tells of a new one; before the window is made, at
+// the resolution it will be made at.
+SIZE Win32FormDriver::FrameSize(DWORD style, DWORD extendedStyle) const {
     RECT frame = {0, 0, Scaled(clientWidth_), Scaled(clientHeight_)};
-    AdjustWindowRectEx(&frame, style, FALSE, WS_EX_CONTROLPARENT);
+    AdjustFrameForDpi(frame, style, extendedStyle, handle_ ? WindowDpi(handle_) : ScreenDpi());
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
@@ -110,7 +114,7 @@ void Win32FormDriver::Make(std::optional<TPosition> position) const {
     // Without a client size or a place, Windows chooses them.
     SIZE frame = {CW_USEDEFAULT, CW_USEDEFAULT};
     if (clientWidth_ > 0)
-        frame = FrameSize(style);
+        frame = FrameSize(style, WS_EX_CONTROLPARENT);
     TPoint place = {CW_USEDEFAULT, CW_USEDEFAULT};
     if (position == poDesktopCenter && clientWidth_ > 0)
         place = CentredPlace(frame.cx, frame.cy);
@@ -133,6 +137,13 @@ void Win32FormDriver::Make(std::optional<TPosition> position) const {
     if (accessibleDescription_) {
         SetAccessibleText(made, AccessibleText::Description, *accessibleDescription_);
         self.accessibleDescription_.reset();
+    }
+    // The layout so far is at the system's resolution; a window made on a
+    // monitor of another takes that monitor's, as if moved there.
+    if (const int dpi = WindowDpi(made); dpi != ScreenDpi()) {
+        RECT madeAt;
+        GetWindowRect(made, &madeAt);
+        self.Rescale(dpi, madeAt);
     }
 }
 
@@ -238,7 +249,9 @@ void Win32FormDriver::Rescale(int dpi, const RECT& suggested) {
         form_.Controls()[index]->SetBounds(box.Left, box.Top, box.Width(), box.Height());
     }
     Win32BitmapDriver::DropDrawnPictures();
-    InvalidateRect(handle_, nullptr, TRUE);
+    // The controls too: the window clips its children, so its own repaint
+    // would leave each with what it drew at the old scale.
+    RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void Win32FormDriver::FillBackground(HDC dc) const {
@@ -308,10 +321,9 @@ void Win32FormDriver::SetClientSize(int width, int height) {
     clientHeight_ = height;
     if (!handle_)
         return;
-    RECT frame = {0, 0, Scaled(width), Scaled(height)};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_EXSTYLE)));
-    SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+    const SIZE frame = FrameSize(static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_STYLE)),
+                                 static_cast<DWORD>(GetWindowLongPtrW(handle_, GWL_EXSTYLE)));
+    SetWindowPos(handle_, nullptr, 0, 0, frame.cx, frame.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -385,6 +397,14 @@ void Win32FormDriver::UseFont(const char* family, int height) {
     if (font_)
         DeleteObject(font_);
     font_ = font;
+}
+
+// GDI places each letter at a whole pixel and draws it hinted, so a letter
+// may ink a pixel past its measured advance (a face's overhang, its hinting),
+// and the last letter must not touch a focus rectangle drawn around a control's
+// text: two pixels are kept free, at 96 dots per inch.
+int Win32FormDriver::TextInkBeyondMeasure() const {
+    return 2;
 }
 
 void Win32FormDriver::ShowIcon(const String& resourceName) {

@@ -54,6 +54,7 @@ public:
     bool HasFontFamily(const char* family) const override;
     int TextWidthInFont(const char* family, int height, const String& text) const override;
     void UseFont(const char* family, int height) override;
+    int TextInkBeyondMeasure() const override;
     void ShowIcon(const String& resourceName) override;
     void ShowAccessibleDescription(const String& description) override;
     void Show(TPosition position) override;
@@ -72,8 +73,8 @@ private:
     // Makes the window, at the place the position gives it if it has one.
     void Make(std::optional<TPosition> position) const;
     DWORD Style() const;
-    // The outer size of the window for the client size given, in screen pixels.
-    SIZE FrameSize(DWORD style) const;
+    // The outer size of the window for its client size, in screen pixels.
+    SIZE FrameSize(DWORD style, DWORD extendedStyle) const;
 
     TForm& form_;
     // Made on demand, from const readers too, as the handle is the window's

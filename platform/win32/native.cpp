@@ -6,6 +6,7 @@
 #include "platform/control.h"
 #include "platform/control_driver.h"
 #include "platform/win32/canvas_driver.h"
+#include "platform/win32/dpi.h"
 
 String Narrow(const wchar_t* text, int length) {
     if (length <= 0)
@@ -36,14 +37,9 @@ String WindowText(HWND window) {
 namespace {
 
 // The program has one window: its monitor's resolution is the program's.
-// It starts as the system's, that of the monitor the window opens on.
+// It starts as the system's, until the window is made on its monitor.
 int& CurrentDpi() {
-    static int dpi = [] {
-        const HDC screen = GetDC(nullptr);
-        const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSX);
-        ReleaseDC(nullptr, screen);
-        return pixelsPerInch > 0 ? pixelsPerInch : USER_DEFAULT_SCREEN_DPI;
-    }();
+    static int dpi = SystemDpi();
     return dpi;
 }
 

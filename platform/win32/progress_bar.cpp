@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/progress_bar.h"
 #include "platform/backend.h"
+#include "platform/layer_texts.h"
 #include "platform/win32/accessibility.h"
 #include "platform/win32/control_driver.h"
 
 #include <commctrl.h>
-
-#include <string>
 
 namespace {
 
@@ -34,11 +33,10 @@ public:
             }
             ShowRangeAndPosition();
         }
-        // A screen reader reads a progress bar's value as a percentage of its
-        // range, as Windows' own progress bars give it.
-        const int span = maximum - minimum;
-        const int percent = span > 0 ? (position - minimum) * 100 / span : 0;
-        ShowAccessibleText(AccessibleText::Value, std::to_string(percent) + "%");
+        // Windows' own bar gives a screen reader a percentage of its range;
+        // the bar counts steps, and a screen reader says which of how many.
+        ShowAccessibleText(AccessibleText::Value,
+                           LayerText::ProgressValue(position - minimum, maximum - minimum));
     }
 
 private:

@@ -92,19 +92,40 @@ private slots:
         QVERIFY(QFontMetrics(driver->Window()->font()).inFontUcs4(U'Ж'));
     }
 
-    // Whatever face the desktop resolves, it is no wider than the layout
-    // allows, and no smaller than it must be.
-    void fontIsAsLargeAsTheLayoutAllows() {
-        QFont font = driver->Window()->font();
-        const QString intro = IntroText;
-        const int limit = MainWindowLayout.FontIntroWidth;
-        QVERIFY2(QFontMetrics(font).horizontalAdvance(intro) <= limit,
-                 qPrintable(QFontInfo(font).family() + " is too wide for the window"));
-        if (font.pixelSize() < std::abs(MainWindowLayout.FontHeight)) {
-            font.setPixelSize(font.pixelSize() + 1);
-            QVERIFY2(QFontMetrics(font).horizontalAdvance(intro) > limit,
-                     "the font is smaller than it need be");
+    // Whatever face the desktop resolves, every text with a box of a fixed
+    // size fits it: the one-line texts in their widths, the intro and the
+    // hint wrapped at theirs in the lines their boxes hold. Qt draws text at
+    // the places it measures it at, so no margin is kept beyond.
+    void fontLetsEveryTextFitItsBox_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        const auto row = [](const char* name, const QString& text, int width, int height) {
+            QTest::newRow(name) << text << width << height;
+        };
+        row("intro", IntroText, 277, 65);
+        row("hint", HintText, 272, 37);
+        row("count", QString::fromUtf8("Осталось вопросов:29"), 272, 0);
+        row("bottom option", QString::fromUtf8("описание совсем не верно"), 160, 0);
+        row("top option", QString::fromUtf8("очень характерно для меня"), 160, 0);
+        row("longest caption", QString::fromUtf8("чем выше, тем вы увереннее."), 153, 0);
+        row("first caption", QString::fromUtf8("Ваш результат"), 91, 0);
+        row("widest legend row", QString::fromUtf8(" 25-48: скорее не уверен, чем уверен "), 203, 0);
+    }
+    void fontLetsEveryTextFitItsBox() {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        const QFontMetrics metrics(driver->Window()->font());
+        if (height == 0) {
+            QVERIFY2(metrics.horizontalAdvance(text) <= width,
+                     qPrintable(QString::number(metrics.horizontalAdvance(text)) + " wide"));
+            return;
         }
+        const QRect wrapped =
+            metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, text);
+        QVERIFY2(wrapped.height() <= height,
+                 qPrintable(QString::number(wrapped.height()) + " high"));
     }
 
     void controlsStartAsLaidOut_data() {

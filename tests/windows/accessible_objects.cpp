@@ -4,7 +4,9 @@
 // of the given title tells assistive technology: one line for the window and
 // one for each of its controls, in the window's order, with the fields
 // separated by tabs: role, name, description, value, and the states that
-// matter here (focused, checked, unavailable).
+// matter here (focused, checked, unavailable). Then the same for each child
+// that the window's object gives when walked down, as a screen reader that
+// walks objects reaches them, each line led by "child".
 // Usage: accessible_objects <window title>; exit code 1 when there is no
 // such window or it gives no object.
 
@@ -130,8 +132,14 @@ bool DispatchAgrees(IAccessible* object) {
     return true;
 }
 
-// One line for the client object of the window; false when it has none.
-bool Describe(HWND window) {
+void PrintObject(IAccessible* object, const char* lead) {
+    std::printf("%s%s\t%s\t%s\t%s\t%s\n", lead, Role(object).c_str(),
+                Text(object, &IAccessible::get_accName).c_str(),
+                Text(object, &IAccessible::get_accDescription).c_str(),
+                Text(object, &IAccessible::get_accValue).c_str(), States(object).c_str());
+}
+
+IAccessible* ClientObject(HWND window) {
     IAccessible* object = nullptr;
     const HRESULT found =
         AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
@@ -139,15 +147,54 @@ bool Describe(HWND window) {
     if (FAILED(found) || !object) {
         std::fprintf(stderr, "no object for window %p: error 0x%08lx\n", static_cast<void*>(window),
                      static_cast<unsigned long>(found));
-        return false;
+        return nullptr;
     }
-    std::printf("%s\t%s\t%s\t%s\t%s\n", Role(object).c_str(),
-                Text(object, &IAccessible::get_accName).c_str(),
-                Text(object, &IAccessible::get_accDescription).c_str(),
-                Text(object, &IAccessible::get_accValue).c_str(), States(object).c_str());
+    return object;
+}
+
+// One line for the client object of the window; false when it has none.
+bool Describe(HWND window) {
+    IAccessible* object = ClientObject(window);
+    if (!object)
+        return false;
+    PrintObject(object, "");
     const bool agrees = DispatchAgrees(object);
     object->Release();
     return agrees;
+}
+
+// One line for each child the window's object gives, walked down from it as
+// AccessibleChildren does; false when it gives one that is no object.
+bool DescribeChildren(HWND window) {
+    IAccessible* parent = ClientObject(window);
+    if (!parent)
+        return false;
+    long count = 0;
+    parent->get_accChildCount(&count);
+    std::vector<VARIANT> children(static_cast<std::size_t>(count > 0 ? count : 0));
+    long obtained = 0;
+    const HRESULT walked = count > 0 ? AccessibleChildren(parent, 0, count, children.data(), &obtained)
+                                     : S_OK;
+    bool described = SUCCEEDED(walked);
+    if (FAILED(walked))
+        std::fprintf(stderr, "the window's children could not be walked: error 0x%08lx\n",
+                     static_cast<unsigned long>(walked));
+    for (long index = 0; index < obtained; ++index) {
+        VARIANT& child = children[static_cast<std::size_t>(index)];
+        IAccessible* object = nullptr;
+        if (child.vt == VT_DISPATCH && child.pdispVal)
+            child.pdispVal->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&object));
+        if (object) {
+            PrintObject(object, "child\t");
+            object->Release();
+        } else {
+            std::fprintf(stderr, "child %ld is no object (variant type %d)\n", index + 1, child.vt);
+            described = false;
+        }
+        VariantClear(&child);
+    }
+    parent->Release();
+    return described;
 }
 
 BOOL CALLBACK CollectChild(HWND child, LPARAM children) {
@@ -176,6 +223,7 @@ int main() {
     EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&children));
     for (const HWND child : children)
         described = Describe(child) && described;
+    described = DescribeChildren(window) && described;
     CoUninitialize();
     return described ? 0 : 1;
 }

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Packs the Windows build as its users get it and tries both packages under
 # Wine: the installer installs silently, the program starts from its Start-menu
-# shortcut and closes cleanly, the uninstaller takes away all the installer
-# put there, and the portable archive holds the same program, each with the
+# shortcut and closes cleanly, the uninstaller closes the program left
+# running and takes away all the installer put there, and the portable archive holds the same program, each with the
 # licence. Programs and Features gets the entry a Windows user expects, the
 # installer carries its version information, and the script makensis built it
 # from speaks Russian where its pages do. The 32-bit installer cannot run
@@ -403,12 +403,25 @@ for scale in 120:20:125 144:24:150; do
     fi
 done
 
-# Silent uninstall. The uninstaller copies itself to the temporary folder and
-# returns at once, so the state is polled for.
+# Silent uninstall while the program runs, as it may when the user forgets
+# it: the uninstaller closes it and then removes everything. The uninstaller
+# copies itself to the temporary folder and returns at once, so the state is
+# polled for.
+"$wine" "$program_folder/kvornel.exe" >"$work/program.log" 2>&1 &
+launcher=$!
+wait_until 60 find_window || fail "before the uninstall, no window titled Кворнел within 60 s"
 status=0
 timeout 60 "$wine" "$program_folder/Uninstall.exe" /S >"$work/uninstall.log" 2>&1 || status=$?
 [[ $status -eq 0 ]] && pass "the uninstaller started silently, exit code 0" ||
     fail "the uninstaller's exit code is $status: $(cat "$work/uninstall.log")"
+if wait_until 60 eval '! kill -0 $launcher 2>/dev/null'; then
+    status=0
+    wait "$launcher" || status=$?
+    [[ $status -eq 0 ]] && pass "the uninstaller closed the running program, exit code 0" ||
+        fail "the running program ended with exit code $status: $(cat "$work/program.log")"
+else
+    fail "the program still runs 60 s after the uninstaller started"
+fi
 if wait_until 60 eval '[[ ! -e "$program_folder" && ! -e "$menu_folder" ]]'; then
     pass "the uninstaller removed Program Files\\Kvornel and the Start-menu folder"
 else

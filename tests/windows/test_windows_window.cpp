@@ -36,10 +36,17 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
+
+// What every text with a box of a fixed size keeps free at its end, in the
+// window's pixels at 96 dots per inch: a face may draw a pixel wider than it
+// measures.
+constexpr int TextMargin = 2;
 
 // Width and height of the text as the window's controls draw it.
 SIZE Needed(HWND control, const String& text, int width, UINT format) {
@@ -124,18 +131,90 @@ LONG UnclippedInkRight(HWND label, const String& text, int width, int height) {
 }
 
 // Every line of the text is drawn inside the label's box, and no letter
-// would reach past its right edge.
-void CheckWrappedText(const TControl& control, const ControlLayout& layout, const String& name,
+// would reach into the margin at its right edge.
+void CheckWrappedText(const TControl& control, int boxWidth, int boxHeight, const String& name,
                       const String& text) {
     const HWND label = NativeWindow(control);
-    const int width = Scaled(layout.Width);
-    const int height = Scaled(layout.Height);
+    const int width = Scaled(boxWidth);
+    const int height = Scaled(boxHeight);
     const SIZE ink = ShownInk(label, text, width, height);
     const LONG unclipped = UnclippedInkRight(label, text, width, height);
-    CHECK_SAYS(ink.cx > 0 && ink.cy <= height && unclipped <= width,
+    CHECK_SAYS(ink.cx > 0 && ink.cy <= height && unclipped <= width - Scaled(TextMargin),
                name + " inks " + std::to_string(unclipped) + "x" + std::to_string(ink.cy) +
                    " screen pixels of " + std::to_string(width) + "x" + std::to_string(height) +
-                   " for \"" + text + "\"");
+                   ", " + std::to_string(Scaled(TextMargin)) + " kept free, for \"" + text + "\"");
+}
+
+// The columns from the first to one past the last that have ink.
+std::pair<LONG, LONG> InkColumns(const DWORD* bits, int width, int height) {
+    LONG first = width;
+    LONG end = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (bits[y * width + x] != bits[0]) {
+                first = std::min<LONG>(first, x);
+                end = std::max<LONG>(end, x + 1);
+            }
+    return {first, end};
+}
+
+// How wide the ink of the label is as it stands, at its own size.
+LONG InkWidthAsShown(HWND label) {
+    RECT client;
+    GetClientRect(label, &client);
+    DWORD* bits = nullptr;
+    const HBITMAP picture = CreatePixels(client.right, client.bottom, bits);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, picture);
+    SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    GdiFlush();
+    const auto [first, end] = InkColumns(bits, client.right, client.bottom);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    DeleteObject(picture);
+    return end > first ? end - first : 0;
+}
+
+// How wide the ink of the text is on one line, in the label's font, nothing
+// cut.
+LONG InkWidthOnOneLine(HWND label, const String& text) {
+    const std::wstring wide = Wide(text);
+    const int width = Scaled(400);
+    const int height = Scaled(40);
+    DWORD* bits = nullptr;
+    const HBITMAP picture = CreatePixels(width, height, bits);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previousPicture = SelectObject(dc, picture);
+    const HGDIOBJ previousFont =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    RECT whole = {0, 0, width, height};
+    FillRect(dc, &whole, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    RECT box = {Scaled(8), 0, width, height};
+    DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &box,
+              DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    GdiFlush();
+    const auto [first, end] = InkColumns(bits, width, height);
+    SelectObject(dc, previousFont);
+    SelectObject(dc, previousPicture);
+    DeleteDC(dc);
+    DeleteObject(picture);
+    return end > first ? end - first : 0;
+}
+
+// The count shows in full as the label stands, every letter and digit, and
+// keeps the margin in the hint's box.
+void CheckCountShownInFull(const TLabel& label, const String& name) {
+    const HWND window = NativeWindow(label);
+    const LONG shown = InkWidthAsShown(window);
+    const LONG whole = InkWidthOnOneLine(window, label.Caption());
+    const SIZE needed = Needed(window, label.Caption(), 0, DT_SINGLELINE);
+    CHECK_SAYS(shown == whole && whole > 0 &&
+                   needed.cx <= MainWindowControlLayout.Label2.Width - TextMargin,
+               name + " shows " + std::to_string(shown) + " of the " + std::to_string(whole) +
+                   " screen pixels of ink of \"" + label.Caption() + "\", which measures " +
+                   std::to_string(needed.cx));
 }
 
 // Where the text's last letter ends when the layer draws it in the window's
@@ -164,18 +243,23 @@ TEST_CASE("every label's text fits its box, as the label draws it, at every scal
         TForm1 form(nullptr);
         MoveToMonitorOf(NativeWindow(form), dpi, form.ClientWidth(), form.ClientHeight());
         const String at = std::to_string(dpi) + " dpi: ";
-        const auto check = [&form, &at] {
-            CheckWrappedText(*form.Label1, MainWindowControlLayout.Label1, at + "Label1",
+        const ControlLayout& statement = MainWindowControlLayout.Label1;
+        const ControlLayout& hint = MainWindowControlLayout.Label2;
+        const auto checkStatement = [&form, &at, &statement] {
+            CheckWrappedText(*form.Label1, statement.Width, statement.Height, at + "Label1",
                              form.Label1->Caption());
-            CheckWrappedText(*form.Label2, MainWindowControlLayout.Label2, at + "Label2",
-                             form.Label2->Caption());
         };
-        check();
+        checkStatement();
+        // The hint may grow down to the window's bottom edge.
+        CheckWrappedText(*form.Label2, hint.Width, form.ClientHeight() - hint.Top, at + "Label2",
+                         form.Label2->Caption());
         QuestionNo = 0;
         Score = 0;
         form.Button1Click(nullptr);
         for (int questionNo = 1; questionNo <= QuestionCount; ++questionNo) {
-            check();
+            checkStatement();
+            CheckCountShownInFull(*form.Label2, at + "the count at statement " +
+                                                    std::to_string(questionNo));
             form.RadioButton3->SetChecked(true);
             if (questionNo < QuestionCount)
                 form.Button1Click(nullptr);
@@ -199,8 +283,10 @@ TEST_CASE("the options' and the button's captions fit their boxes") {
         {form.RadioButton5, controls.RadioButton5}};
     for (const auto& [option, layout] : options) {
         const SIZE needed = Needed(NativeWindow(*option), option->Caption(), 0, DT_SINGLELINE);
-        CHECK_SAYS(needed.cx + circle <= layout.Width && needed.cy <= layout.Height,
-                   option->Caption() + " needs " + std::to_string(needed.cx + circle));
+        CHECK_SAYS(needed.cx + circle <= layout.Width - TextMargin && needed.cy <= layout.Height,
+                   option->Caption() + " needs " + std::to_string(needed.cx + circle) + " of " +
+                       std::to_string(layout.Width) + ", " + std::to_string(TextMargin) +
+                       " kept free");
     }
     for (const String caption : {"Начать", "Дальше"}) {
         const SIZE needed = Needed(NativeWindow(*form.Button1), caption, 0, DT_SINGLELINE);
@@ -211,21 +297,28 @@ TEST_CASE("the options' and the button's captions fit their boxes") {
 TEST_CASE("the painted texts stay inside the window") {
     TForm1 form(nullptr);
     const TCanvas& canvas = *form.Canvas();
-    // The captions' letters end inside the window, the legend's coloured
-    // cells before the upright figure.
+    // The captions' letters end the margin before the window's edge, as
+    // they measure and as they are drawn.
     const std::pair<int, const char*> captions[] = {
         {220, "Ваш результат"}, {198, "на шкале,"}, {158, "чем выше, тем вы увереннее."}};
+    const int room = form.ClientWidth() - TextMargin;
     for (const auto& [x, text] : captions)
-        CHECK_SAYS(x + InkEnd(form, text) <= form.ClientWidth(),
+        CHECK_SAYS(x + InkEnd(form, text) <= room && x + canvas.TextWidth(text) <= room,
                    String(text) + " ends at " + std::to_string(x + InkEnd(form, text)) +
                        ", measured " + std::to_string(canvas.TextWidth(text)) + " wide");
-    const int uprightFigureLeft = form.ClientWidth() - 35;
-    for (const char* row :
-         {" 97-120: слишком самоуверен ", " 73-96: уверен в себе",
-          " 49-72: среднее значение уверенности ", " 25-48: скорее не уверен, чем уверен ",
-          " 0-24: очень неуверен в себе "})
-        CHECK_SAYS(20 + canvas.TextWidth(row) <= uprightFigureLeft,
-                   String(row) + " ends at " + std::to_string(20 + canvas.TextWidth(row)));
+    // The legend's coloured cells, from column 20, end the margin before the
+    // band's first column on their rows (its inner edge, a circle of radius
+    // 198 about (46, 1), at the cell's row farthest from the centre).
+    const std::pair<const char*, int> rows[] = {
+        {" 97-120: слишком самоуверен ", 242},
+        {" 73-96: уверен в себе", 238},
+        {" 49-72: среднее значение уверенности ", 231},
+        {" 25-48: скорее не уверен, чем уверен ", 223},
+        {" 0-24: очень неуверен в себе ", 211}};
+    for (const auto& [row, band] : rows)
+        CHECK_SAYS(20 + canvas.TextWidth(row) <= band - TextMargin,
+                   String(row) + " ends at " + std::to_string(20 + canvas.TextWidth(row)) +
+                       ", the band begins at " + std::to_string(band));
 }
 
 // The window's client area as it is on the screen, row by row.

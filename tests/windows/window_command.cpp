@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Gives a window of another program a command from its system menu, as its
-// title bar's buttons do, or tells its client size as Windows sees it:
-// window_command <title> maximize|restore|close|size. Under a window manager
+// title bar's buttons do, tells its client size as Windows sees it, or has it
+// and its controls repainted whole, as uncovering it would:
+// window_command <title> maximize|restore|close|size|repaint. Under a window manager
 // the title bar is the manager's, so the tests reach the program's own
 // handling of the commands this way; and Wine does not always carry a
 // maximised window's size over to its X window.
@@ -18,7 +19,7 @@ int main() {
     int count = 0;
     wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     if (!arguments || count != 3) {
-        std::fputs("usage: window_command <title> maximize|restore|close|size\n", stderr);
+        std::fputs("usage: window_command <title> maximize|restore|close|size|repaint\n", stderr);
         return 2;
     }
     const std::wstring_view command = arguments[2];
@@ -31,6 +32,11 @@ int main() {
         RECT client;
         GetClientRect(window, &client);
         std::printf("%ldx%ld %s\n", client.right, client.bottom, IsZoomed(window) ? "maximized" : "normal");
+        return 0;
+    }
+    if (window && command == L"repaint") {
+        RedrawWindow(window, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
         return 0;
     }
     if (!systemCommand || !window) {

@@ -9,10 +9,6 @@
 # band itself solid from end to end on 1,201 rays, with no pixel past the rays
 # of 0 and 120 points.
 #
-# Wine reads the resolution from LogPixels under HKCU\Control Panel\Desktop,
-# or else under the current hardware profile's Software\Fonts; both are set,
-# and the server restarted, before each run.
-#
 # Usage: display_scales.sh <new-wine-prefix> <kvornel.exe> <strings.txt> <kvornel_print_layout>
 set -u
 prefix=$1
@@ -25,6 +21,7 @@ read -r client_width client_height < <("$4")
 here=$(dirname "$0")
 source "$here/../app/x_session.sh"
 source "$here/wine_session.sh"
+source "$here/wine_dpi.sh"
 source "$here/../support/scored_answers.sh"
 source "$here/../support/result_disc.sh"
 "$here/make_prefix.sh" "$prefix" >/dev/null 2>&1 || { echo "FAIL: no Wine prefix"; exit 1; }
@@ -33,15 +30,6 @@ start_wine_session "$prefix"
 
 source "$here/../support/checks.sh"
 
-set_dpi() {
-    local dpi=$1 place
-    for place in 'HKCU\Control Panel\Desktop' \
-        'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
-        "$WINE" reg add "$place" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
-    done
-    "$WINESERVER" -k 2>/dev/null
-    "$WINESERVER" -w
-}
 
 # Layer pixels to screen pixels, rounded as the program rounds (MulDiv).
 scaled() { echo $((($1 * dpi * 2 + 96) / 192)); }

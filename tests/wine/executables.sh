@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows executables as Windows will load them: a GUI program of the
 # right machine type that imports only DLLs that come with Windows itself,
-# with its resources in place. The 32-bit one cannot run on this machine, so
-# this is all that is checked of it.
+# with its resources in place, within 450 KB. The 32-bit one cannot run on
+# this machine, so this is all that is checked of it.
 #
 # Usage: executables.sh <windows-build-dir>
 set -u
@@ -57,7 +57,10 @@ for arch in x86_64 i686; do
         "\"MAINICON\" 14 /\* RT_GROUP_ICON" "1 VERSIONINFO" "1 24 /\* RT_MANIFEST"; do
         grep -q "$resource" <<<"$resources" && pass "$arch: has $resource" || fail "$arch: no $resource resource"
     done
-    echo "note: $arch: $(stat -c %s "$program") bytes"
+    # Within 450 KB, on each machine type.
+    size=$(stat -c %s "$program")
+    ((size <= 460800)) && pass "$arch: $size bytes, within 450 KB" ||
+        fail "$arch: $size bytes, over 450 KB (460,800 bytes)"
 done
 
 finish_checks

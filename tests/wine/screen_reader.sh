@@ -5,8 +5,10 @@
 # process of its own through AccessibleObjectFromWindow as a screen reader
 # does it: on each statement every option's name, and its description with
 # the statement, the count left and the option's place among the five; the
-# progress bar's name and value; the intro and the result in words as the
-# window's description. The test is taken by keyboard.
+# progress bar's name and its value, the statement's number of 30; the intro
+# and the result in words as the window's description; and the window's
+# object walked down to its children, each the same object, with the same
+# name and role, as its own window gives. The test is taken by keyboard.
 #
 # Usage: screen_reader.sh <wine-prefix> <kvornel.exe> <locale-dir> <strings.txt>
 #                         <accessible_objects.exe> <accessibility_events.exe>
@@ -50,10 +52,25 @@ options=("очень характерно для меня" "скорее да, �
 progress_name="Номер вопроса"
 
 objects="$scratch/objects.txt"
+children="$scratch/children.txt"
 # What the screen reader reads now, one object a line: role, name,
-# description, value and states, separated by tabs.
+# description, value and states, separated by tabs; the window first, then
+# its controls. The children reached from the window's object go apart.
 read_objects() {
-    timeout 30 "$WINE" "$accessible_objects" Кворнел 2>"$scratch/errors.txt" | tr -d '\r' >"$objects"
+    timeout 30 "$WINE" "$accessible_objects" Кворнел 2>"$scratch/errors.txt" | tr -d '\r' >"$scratch/read.txt"
+    grep -v "^child"$'\t' "$scratch/read.txt" >"$objects"
+    grep "^child"$'\t' "$scratch/read.txt" | cut -f2- >"$children"
+}
+# The children walked down from the window's object are its controls as each
+# window gives itself, line for line.
+check_children() {
+    local screen=$1 controls
+    controls=$(tail -n +2 "$objects")
+    if [[ -s "$children" && "$(cat "$children")" == "$controls" ]]; then
+        pass "$screen: the window's $(wc -l <"$children") children, walked down from it, are its controls as they give themselves"
+    else
+        fail "$screen: walked down from the window: '$(cut -f1,2 "$children" | tr '\t\n' ' |')', its controls: '$(cut -f1,2 <<<"$controls" | tr '\t\n' ' |')' $(unread)"
+    fi
 }
 unread() { tr -d '\r' <"$scratch/errors.txt" | tr '\n' ' '; }
 # A field of the object of the given name: 1 role, 3 description, 4 value, 5 states.
@@ -106,7 +123,7 @@ check_statement() {
     [[ $(field_of "${options[0]}" 5) == focused ]] &&
         pass "statement $n: the top option has the focus" ||
         fail "statement $n: the top option's states are '$(field_of "${options[0]}" 5)'"
-    expected="progress bar at $((n * 100 / 30))%"
+    expected="progress bar at $n из 30"
     progress="$(field_of "$progress_name" 1) at $(field_of "$progress_name" 4)"
     [[ "$progress" == "$expected" ]] && pass "statement $n: '$progress_name' is a $progress" ||
         fail "statement $n: '$progress_name' is '$progress', not '$expected'"
@@ -123,11 +140,13 @@ intro_read() { [[ $(window_description) == "Запущенная вами про
 read_until intro_read && pass "intro: the window is described as '$(window_description)'" ||
     fail "intro: the window is described as '$(window_description)'"
 progress="$(field_of "$progress_name" 1) at $(field_of "$progress_name" 4)"
-[[ "$progress" == "progress bar at 0%" ]] && pass "intro: '$progress_name' is a $progress" ||
-    fail "intro: '$progress_name' is '$progress', not a progress bar at 0%"
+[[ "$progress" == "progress bar at 0 из 30" ]] && pass "intro: '$progress_name' is a $progress" ||
+    fail "intro: '$progress_name' is '$progress', not a progress bar at 0 из 30"
+check_children intro
 
 xdotool key space
 check_statement 1
+check_children "statement 1"
 # The digit chooses an option; only that one says it is chosen.
 xdotool key "${answers:0:1}"
 chosen=${options[5 - ${answers:0:1}]}
@@ -169,6 +188,7 @@ expected=$(result_in_words "$(score_of "$answers")")
 result_read() { [[ $(window_description) == "$expected" ]]; }
 read_until result_read && pass "result: the window is described as '$expected'" ||
     fail "result: the window is described as '$(window_description)', not '$expected' $(unread)"
+check_children result
 for _ in $(seq 100); do
     told "description Кворнел" && break
     sleep 0.1

@@ -82,3 +82,18 @@ add_test(NAME test_wine_display_scales COMMAND ${KVORNEL_WINE_SCRIPTS}/display_s
     ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix-scales ${KVORNEL_WINDOWS_64}/kvornel.exe
     ${PROJECT_SOURCE_DIR}/resources/strings.txt $<TARGET_FILE:kvornel_print_layout>)
 set_tests_properties(test_wine_display_scales PROPERTIES TIMEOUT 900 RESOURCE_LOCK wine_prefix)
+
+# The program moved between monitors of other scales on each screen, against
+# fresh starts at those scales, on a prefix of its own.
+add_test(NAME test_wine_scale_changes COMMAND ${KVORNEL_WINE_SCRIPTS}/scale_changes.sh
+    ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix-scale-changes ${KVORNEL_WINDOWS_64}/kvornel.exe
+    ${KVORNEL_WINDOWS_64}/tests/windows/dpi_change.exe
+    ${KVORNEL_WINDOWS_64}/tests/windows/window_command.exe)
+set_tests_properties(test_wine_scale_changes PROPERTIES TIMEOUT 900 RESOURCE_LOCK wine_prefix)
+
+# The window's texts against their boxes in the faces a user may have for the
+# window's, on a prefix of its own whose face the test changes between runs.
+add_test(NAME test_wine_font_faces COMMAND ${KVORNEL_WINE_SCRIPTS}/font_faces.sh
+    ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix-faces
+    ${KVORNEL_WINDOWS_64}/tests/windows/test_windows_window.exe ${KVORNEL_LOCALE_DIR})
+set_tests_properties(test_wine_font_faces PROPERTIES TIMEOUT 900 RESOURCE_LOCK wine_prefix)

@@ -50,7 +50,7 @@ String RemainingQuestionsCaption(int left) {
 void TForm1::RadioButton5Click(TObject*) {
     Button1->SetEnabled(true);
     if (OptionTellingWhy) {
-        DescribeOptionPlace(OptionTellingWhy);
+        DescribeOptionKey(OptionTellingWhy);
         OptionTellingWhy = nullptr;
     }
 }
@@ -120,7 +120,7 @@ void TForm1::FormKeyDown(TObject*, TVirtualKey Key) {
         return;
     if (OptionTellingWhy != *focused) {
         if (OptionTellingWhy)
-            DescribeOptionPlace(OptionTellingWhy);
+            DescribeOptionKey(OptionTellingWhy);
         OptionTellingWhy = *focused;
         OptionTellingWhy->SetAccessibleDescription(ChooseAnAnswerFirstText);
     }

@@ -108,10 +108,10 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     // as the window appears; the statements and the result take its place.
     SetAccessibleDescription(WithoutIndent(Label1->Caption()) + " " + Label2->Caption());
 
-    // Orca tells an option's place among the five only when asked; read
-    // after the option's state, it comes with every move.
+    // The digit that chooses an option, read after the option's state, so
+    // that what is heard and what is typed agree.
     for (TRadioButton* option : AnswerOptions()) {
-        DescribeOptionPlace(option);
+        DescribeOptionKey(option);
         option->OnClick = [this](TObject* sender) { RadioButton5Click(sender); };
     }
     Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
@@ -120,11 +120,10 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     OnKeyDown = [this](TObject* sender, TVirtualKey key) { FormKeyDown(sender, key); };
 }
 
-void TForm1::DescribeOptionPlace(TRadioButton* option) const {
-    const std::array<TRadioButton*, 5> options = AnswerOptions();
-    const auto place = std::find(options.begin(), options.end(), option) - options.begin() + 1;
-    option->SetAccessibleDescription(std::to_string(place) + " из " +
-                                     std::to_string(options.size()));
+void TForm1::DescribeOptionKey(TRadioButton* option) const {
+    for (int value = LowestAnswer; value <= HighestAnswer; ++value)
+        if (OptionOfValue(value) == option)
+            option->SetAccessibleDescription("клавиша " + std::to_string(value));
 }
 
 std::array<TRadioButton*, 5> TForm1::AnswerOptions() const {

@@ -50,7 +50,7 @@ private:
     // The option that answers with the value, 1 to 5.
     TRadioButton* OptionOfValue(int value) const;
     // Gives the option its place among the five for a screen reader to read.
-    void DescribeOptionPlace(TRadioButton* option) const;
+    void DescribeOptionKey(TRadioButton* option) const;
     void ShowResult(int score);
 
     bool ResultShown = false;

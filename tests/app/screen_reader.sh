@@ -9,7 +9,7 @@
 # accessibility on. It checks that Orca reads the intro as the window
 # appears, every statement and the number of statements left as the focus
 # comes to the options and not again while the arrows move among them, each
-# option with its state and place among the five, the button, and the
+# option with its state and the digit that chooses it, the button, and the
 # result in words; why "Дальше" cannot be pressed while no answer is chosen;
 # and that the window closes with exit code 0.
 #
@@ -53,7 +53,7 @@ for n in $(seq 30); do
     if ((n == 1)); then button=Начать; else button=Дальше; fi
     press_and_expect "statement $n after \"$button\"" Return \
         "$statement" "Осталось вопросов:$((30 - n))" "${options[5]}" "not selected radio button" \
-        "1 из 5" || break
+        "клавиша 5" || break
     # With no answer chosen, Tab and Enter find "Дальше" disabled and leave
     # the focus where it is; Orca says why, again at each press.
     case $n in
@@ -82,7 +82,7 @@ for n in $(seq 30); do
                 "selected" --not "$statement" "not selected" || break
         else
             press_and_expect "statement $n: digit $answer" "$answer" \
-                "${options[answer]}" "selected radio button" "$((6 - answer)) из 5" \
+                "${options[answer]}" "selected radio button" "клавиша $answer" \
                 --not "$statement" "not selected" || break
         fi
         ;;
@@ -95,7 +95,7 @@ for n in $(seq 30); do
         for move in "${moves[@]}"; do
             [[ "$move" == Down ]] && position=$((position - 1)) || position=$((position + 1))
             press_and_expect "statement $n: $move" "$move" \
-                "${options[position]}" "selected radio button" "$((6 - position)) из 5" \
+                "${options[position]}" "selected radio button" "клавиша $position" \
                 --not "$statement" "not selected" || break 2
         done
         ;;
@@ -107,13 +107,13 @@ for n in $(seq 30); do
             xdotool key 5
         else
             press_and_expect "statement $n: digit $answer" "$answer" \
-                "${options[answer]}" "selected radio button" "$((6 - answer)) из 5" \
+                "${options[answer]}" "selected radio button" "клавиша $answer" \
                 --not "$statement" "not selected" || break
         fi
         press_and_expect "statement $n: Tab" Tab "Дальше push button" || break
         press_and_expect "statement $n: Shift+Tab back to the options" shift+Tab \
             "$statement" "Осталось вопросов:$((30 - n))" "${options[answer]}" \
-            "selected radio button" "$((6 - answer)) из 5" --not "not selected" || break
+            "selected radio button" "клавиша $answer" --not "not selected" || break
         ;;
     esac
     press_and_expect "statement $n: Tab" Tab "Дальше push button" --not "$statement" || break

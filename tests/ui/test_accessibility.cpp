@@ -79,10 +79,10 @@ private slots:
         QCOMPARE(accessible->childCount(), 5);
         for (int value = 1; value <= 5; ++value) {
             QCOMPARE(WindowDriver::Widget(driver->Option(value))->parentWidget(), group);
-            // Each option tells its place among the five, the top one first.
+            // Each option names the digit that chooses it: its value.
             QCOMPARE(AccessibleText(WindowDriver::Widget(driver->Option(value)),
                                     QAccessible::Description),
-                     QString::fromUtf8("%1 из 5").arg(6 - value));
+                     QString::fromUtf8("клавиша %1").arg(value));
         }
         driver->ClickButton();
         QCOMPARE(accessible->text(QAccessible::Name),
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(driver->Window()));
         // On the intro the button takes the key itself.
         QTest::keyClick(WindowDriver::Widget(form.Button1), Qt::Key_Tab);
-        QCOMPARE(description(form.RadioButton5), QString::fromUtf8("1 из 5"));
+        QCOMPARE(description(form.RadioButton5), QString::fromUtf8("клавиша 5"));
 
         driver->ClickButton();
         QWidget* top = WindowDriver::Widget(form.RadioButton5);
@@ -150,14 +150,14 @@ private slots:
         QCOMPARE(description(form.RadioButton5), why);
         for (int value = 1; value <= 4; ++value)
             QCOMPARE(description(driver->Option(value)),
-                     QString::fromUtf8("%1 из 5").arg(6 - value));
+                     QString::fromUtf8("клавиша %1").arg(value));
 
-        // Once an answer is chosen the option tells its place again, and
+        // Once an answer is chosen the option names its digit again, and
         // the keys reach the button as ever.
         QTest::keyClick(top, Qt::Key_Down);
-        QCOMPARE(description(form.RadioButton5), QString::fromUtf8("1 из 5"));
+        QCOMPARE(description(form.RadioButton5), QString::fromUtf8("клавиша 5"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(description(form.RadioButton4), QString::fromUtf8("2 из 5"));
+        QCOMPARE(description(form.RadioButton4), QString::fromUtf8("клавиша 4"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), WindowDriver::Widget(form.Button1));
     }

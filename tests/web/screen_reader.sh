@@ -7,8 +7,8 @@
 # on the same private buses as Orca (../app/orca_session.sh), and reaches
 # Orca the way it does on a desktop, through AT-SPI. It checks that Orca
 # reads the intro, each statement once with the number left as the focus
-# comes to the options, each option chosen with its state and place among
-# the five, the button, and the result in words; why "Дальше" waits once on
+# comes to the options, each option chosen with its state and the digit
+# that chooses it, the button, and the result in words; why "Дальше" waits once on
 # Enter with no answer, the result once, and, on the result, say-all without
 # the instruction that no longer holds.
 #
@@ -93,7 +93,7 @@ for n in $(seq 30); do
     ((n > 1)) && previous=$(text_of $((10100 + n - 1)))
     press_and_expect "statement $n after \"$button\"" Return \
         "$statement" "Осталось вопросов:$((30 - n))" "${options[5]}" "not selected" "radio button" \
-        "1 из 5" ${previous:+--not "$previous"} || break
+        "клавиша 5" ${previous:+--not "$previous"} || break
     # Once: the statement is not told again as a name or a description.
     told=$(grep -o -F -- "$statement" <<<"$HEARD" | wc -l)
     ((told == 1)) || { fail "statement $n: Orca said it $told times: $HEARD"; break; }
@@ -116,7 +116,7 @@ for n in $(seq 30); do
         xdotool key 5
     else
         press_and_expect "statement $n: digit $answer" "$answer" \
-            "${options[answer]}" "selected" "radio button" "$((6 - answer)) из 5" \
+            "${options[answer]}" "selected" "radio button" "клавиша $answer" \
             --not "$statement" "not selected" || break
     fi
     press_and_expect "statement $n: Tab" Tab "Дальше" "push button" --not "$statement" || break

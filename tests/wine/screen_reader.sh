@@ -4,7 +4,7 @@
 # What a Windows screen reader reads of the program under Wine, read from a
 # process of its own through AccessibleObjectFromWindow as a screen reader
 # does it: on each statement every option's name, and its description with
-# the statement, the count left and the option's place among the five; the
+# the statement, the count left and the digit that chooses the option; the
 # progress bar's name and its value, the statement's number of 30; the intro
 # and the result in words as the window's description; and the window's
 # object walked down to its children, each the same object, with the same
@@ -46,9 +46,10 @@ result_in_words() {
     done
 }
 
-# The options from the top, and the place a screen reader is told for each.
+# The options from the top, and the digit a screen reader is told for each.
 options=("очень характерно для меня" "скорее да, чем нет" "50 на 50" "скорее нет, чем да"
     "описание совсем не верно")
+digits=(5 4 3 2 1)
 progress_name="Номер вопроса"
 
 objects="$scratch/objects.txt"
@@ -91,7 +92,7 @@ read_until() {
 }
 
 # Statement n: each option's description is the statement, the count left
-# and its own place; the top option has the focus; the bar tells how far.
+# and the digit that chooses it; the top option has the focus; the bar tells how far.
 check_statement() {
     local n=$1 expected place description progress
     local group="$(statement "$n") Осталось вопросов:$((30 - n))"
@@ -110,7 +111,7 @@ check_statement() {
         fail "statement $n: a name read through IDispatch differs: $(unread)" ||
         pass "statement $n: every object's IDispatch, where it has one, reads its own name"
     for place in 1 2 3 4 5; do
-        expected="radio button: $group. $place из 5"
+        expected="radio button: $group. клавиша ${digits[place - 1]}"
         description="$(field_of "${options[place - 1]}" 1): $(field_of "${options[place - 1]}" 3)"
         [[ "$description" == "$expected" ]] &&
             pass "statement $n, option $place ${options[place - 1]}: $description" ||

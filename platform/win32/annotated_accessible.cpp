@@ -52,10 +52,20 @@ std::vector<HWND> ChildWindows(HWND window) {
 // role its own object gives; the standard object of the parent knows it only
 // as a window. IAccessible is an IDispatch.
 IDispatch* ChildObject(HWND child) {
-    return WrappedClientObject(child);
+    return AnnotatedAccessible::OfWindow(child);
 }
 
 } // namespace
+
+IAccessible* AnnotatedAccessible::OfWindow(HWND window) {
+    IAccessible* standard = nullptr;
+    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
+                                         reinterpret_cast<void**>(&standard))))
+        return nullptr;
+    IAccessible* annotated = new AnnotatedAccessible(window, standard);
+    standard->Release();
+    return annotated;
+}
 
 AnnotatedAccessible::AnnotatedAccessible(HWND window, IAccessible* standard)
     : window_(window), standard_(standard) {

@@ -6,7 +6,7 @@
 // child windows as each answers for itself. Everything else, the window
 // behind it included, is the system's.
 
-#include "platform/win32/accessibility.h"
+#include "platform/win32/accessible_texts.h"
 
 #include <windows.h>
 
@@ -14,6 +14,11 @@
 
 class AnnotatedAccessible final : public IAccessible, public IOleWindow, public IEnumVARIANT {
 public:
+    // The object the window answers a screen reader with where the system
+    // takes no annotations: the system's own, with the window's texts and
+    // role. Null when the system makes none.
+    static IAccessible* OfWindow(HWND window);
+
     // Holds a reference to the standard object while it lives.
     AnnotatedAccessible(HWND window, IAccessible* standard);
     AnnotatedAccessible(const AnnotatedAccessible&) = delete;

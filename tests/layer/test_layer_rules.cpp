@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules the program relies on from the window layer, checked through the
 // layer's own interface, so that every backend passes the same suite: how
-// options report a click, how shapes and text fall on pixels, how pictures
-// are copied, and how texts are fetched by number.
+// options report a click, how shapes and text fall on pixels, and how
+// pictures are copied; texts by number are in test_layer_texts.cpp.
 
 #include "layer/suite.h"
 
@@ -16,7 +16,6 @@
 #include "platform/label.h"
 #include "platform/placement.h"
 #include "platform/radio_button.h"
-#include "platform/string_table.h"
 
 #include <array>
 #include <cmath>
@@ -304,20 +303,6 @@ TEST_CASE("a missing picture is an error") {
     CHECK_SAYS(message == "Картинка «NO SUCH PICTURE» не встроена в программу. Программа "
                           "продолжает работу.",
                "the error box would say \"" + message + "\"");
-}
-
-TEST_CASE("texts are fetched by number, counted in characters") {
-    const String statement = LoadString(10101, 256);
-    CHECK_SAYS(statement.rfind("1. ", 0) == 0, "statement 1 is \"" + statement + "\"");
-    // "1. " and one Cyrillic letter: four characters, though more bytes.
-    const String start = LoadString(10101, 5);
-    CHECK_SAYS(start == statement.substr(0, start.size()) && start.size() > 4 &&
-                   start.rfind("1. ", 0) == 0,
-               "the first four characters are \"" + start + "\"");
-    CHECK(LoadString(10101, 4) == "1. ");
-    CHECK(LoadString(10101, 1).empty());
-    CHECK(LoadString(10099, 256).empty());
-    CHECK(LoadString(-1, 256).empty());
 }
 
 TEST_CASE("a window centred on the desktop keeps its top-left on the work area") {

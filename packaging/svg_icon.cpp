@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <icon.png> <icon.svg>\n", argv[0]);
         return 2;
     }
-    const QImage icon = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
+    const QImage icon =
+        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
     if (icon.isNull()) {
         std::fprintf(stderr, "%s: cannot read the icon %s\n", argv[0], argv[1]);
         return 1;

@@ -47,15 +47,18 @@ foreach(name IN ITEMS assured diffident)
     kvornel_bmp(${KVORNEL_PICTURES_DIR}/${name}.pbm ${KVORNEL_RC_DIR}/${name}.bmp)
     list(APPEND kvornel_rc_pictures ${KVORNEL_RC_DIR}/${name}.bmp)
 endforeach()
-# The icon: first the drawing at its own 32 pixels as a 1-bit image with a
-# mask, then the drawings made for title bars and lists at 16, 20 (125 %) and
-# 24 pixels (150 %), where the 32-pixel lines shrunk would run together; then
+# The icon: first the drawing at its own 32 pixels, then the drawings made
+# for title bars and lists at 16, 20 (125 %) and 24 pixels (150 %), where the
+# 32-pixel lines shrunk would run together, each in two colours of a 4-bit
+# palette with a mask (icotool's 1-bit images have black first in their
+# palette, which makes Windows load them as monochrome icons, and Wine then
+# gives the window manager no icon at all); then
 # 32-bit copies of the drawing enlarged pixel for pixel for high-DPI screens
 # and Explorer's large views, the 256-pixel one as PNG, as in Windows' own
 # icons (only Windows Vista and later read PNG images in an icon).
 set(kvornel_icon_images)
 set(kvornel_icon_files)
-foreach(size_and_depth IN ITEMS 32:1 16:1 20:1 24:1 48:32 64:32 256:png)
+foreach(size_and_depth IN ITEMS 32:4 16:4 20:4 24:4 48:32 64:32 256:png)
     string(REPLACE ":" ";" size_and_depth ${size_and_depth})
     list(GET size_and_depth 0 size)
     list(GET size_and_depth 1 depth)

@@ -36,8 +36,10 @@ version=4.5.6
 version_numbers='4, 5, 6, 0'
 step_limit=60
 # The icon's images as icotool lists them: size and bits a pixel, in order;
-# the 256-pixel one is PNG.
-icon_images='32x32x1 16x16x1 20x20x1 24x24x1 48x48x32 64x64x32 256x256x32'
+# the 256-pixel one is PNG. The drawings have 4 bits: a 1-bit image whose
+# palette is black, then white (icotool's order) becomes a monochrome icon,
+# which Wine hands the window manager as no icon at all.
+icon_images='32x32x4 16x16x4 20x20x4 24x24x4 48x48x32 64x64x32 256x256x32'
 
 fail() {
     echo "FAIL: $*" >&2

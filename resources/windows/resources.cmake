@@ -50,12 +50,12 @@ endforeach()
 # The icon: first the drawing at its own 32 pixels, then the drawings made
 # for title bars and lists at 16, 20 (125 %) and 24 pixels (150 %), where the
 # 32-pixel lines shrunk would run together, each in two colours of a 4-bit
-# palette with a mask (icotool's 1-bit images have black first in their
-# palette, which makes Windows load them as monochrome icons, and Wine then
-# gives the window manager no icon at all); then
-# 32-bit copies of the drawing enlarged pixel for pixel for high-DPI screens
-# and Explorer's large views, the 256-pixel one as PNG, as in Windows' own
-# icons (only Windows Vista and later read PNG images in an icon).
+# palette with a mask; then 32-bit copies of the drawing enlarged pixel for
+# pixel for high-DPI screens and Explorer's large views, the 256-pixel one as
+# PNG, as in Windows' own icons (only Windows Vista and later read PNG images
+# in an icon). Not 1 bit: icotool's 1-bit images have black first in their
+# palette, which loads as a monochrome icon, and Wine hands the window manager
+# a monochrome icon as none at all.
 set(kvornel_icon_images)
 set(kvornel_icon_files)
 foreach(size_and_depth IN ITEMS 32:4 16:4 20:4 24:4 48:32 64:32 256:png)

@@ -122,17 +122,13 @@ compare_strings "$resources/strings.txt" "$res"
 echo "== the pictures both programs carry"
 # A drawing as plain PBM rows, read by netpbm, which wrote none of them.
 plain() { pnmtoplainpnm "$@" | tail -n +3 | tr -d ' \n'; }
-# A picture against a drawing, pixel for pixel; for an icon image, what shows
-# over white, black where the drawing is black, from it enlarged by a whole
-# number (pamenlarge repeats each pixel) where its size is larger.
-same_pixels() {
-    local picture=$1 drawing=$2 factor=${3:-}
-    if [[ -n $factor ]]; then
-        [[ $(pngtopam -mix -background=white "$picture" | ppmtopgm | pamthreshold -simple |
-            plain) == $(pamenlarge "$factor" "$drawing" | plain) ]]
-    else
-        [[ $(bmptopnm "$picture" 2>/dev/null | plain) == $(plain "$drawing") ]]
-    fi
+# A bitmap against its drawing, pixel for pixel.
+same_bitmap() { [[ $(bmptopnm "$1" 2>/dev/null | plain) == $(plain "$2") ]]; }
+# An icon image against a drawing enlarged a whole number of times (pamenlarge
+# repeats each pixel): what shows over white is black where the drawing is.
+same_icon_image() {
+    [[ $(pngtopam -mix -background=white "$1" | ppmtopgm | pamthreshold -simple | plain) == \
+        $(pamenlarge "$3" "$2" | plain) ]]
 }
 # A drawing with one pixel changed must not pass: the check tells them apart.
 sed '4s/^0 1/0 0/' "$resources/mainicon16.pbm" >"$work/changed16.pbm"
@@ -144,7 +140,7 @@ for arch in x86_64 i686; do
     mkdir -p "$pictures"
     for name in assured diffident; do
         quietly wrestool -x --type=2 --name="${name^^}" --output="$pictures/$name.bmp" "$program"
-        same_pixels "$pictures/$name.bmp" "$resources/$name.pbm" ||
+        same_bitmap "$pictures/$name.bmp" "$resources/$name.pbm" ||
             fail "$arch: the bitmap ${name^^} is not $name.pbm pixel for pixel"
     done
     quietly wrestool -x --type=14 --name=MAINICON --output="$pictures/mainicon.ico" "$program"
@@ -153,17 +149,20 @@ for arch in x86_64 i686; do
     [[ $listed == "$icon_images " ]] || fail "$arch: the icon holds ${listed:-nothing}, not $icon_images"
     mkdir -p "$pictures/icon"
     quietly icotool -x -o "$pictures/icon" "$pictures/mainicon.ico"
-    for size_drawing_factor in 32:mainicon: 16:mainicon16: 20:mainicon20: 24:mainicon24: \
+    # size:drawing:enlargement; the 48-pixel image, enlarged 1.5 times, is
+    # drawn by Windows itself in test_wine_icon_images.
+    for size_drawing_factor in 32:mainicon:1 16:mainicon16:1 20:mainicon20:1 24:mainicon24:1 \
         64:mainicon:2 256:mainicon:8; do
         IFS=: read -r size drawing factor <<<"$size_drawing_factor"
         image=$(echo "$pictures"/icon/mainicon_*_${size}x${size}x*.png)
-        same_pixels "$image" "$resources/$drawing.pbm" "${factor:-1}" ||
+        same_icon_image "$image" "$resources/$drawing.pbm" "$factor" ||
             fail "$arch: the icon's ${size}-pixel image is not $drawing.pbm pixel for pixel"
     done
     image=$(echo "$pictures"/icon/mainicon_*_16x16x*.png)
-    same_pixels "$image" "$work/changed16.pbm" 1 &&
+    same_icon_image "$image" "$work/changed16.pbm" 1 &&
         fail "$arch: the 16-pixel image passes as a drawing with one pixel changed"
-    echo "ok: $arch: ASSURED, DIFFIDENT and the icon's images at ${icon_images// /, } are the drawings"
+    echo "ok: $arch: ASSURED and DIFFIDENT are their drawings; the icon holds ${icon_images// /, }," \
+        "its images at 16, 20, 24, 32, 64 and 256 pixels as drawn"
 done
 
 "$check" list "$res" >"$work/resources.list"

@@ -36,39 +36,35 @@ install(CODE "
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${KVORNEL_APP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The PBM in resources/ stays the one picture of the icon: a small host tool
-# writes the sizes a desktop asks for and a scalable copy at build time, with
-# the white around the drawing made transparent.
-add_executable(kvornel_png_icon ${CMAKE_CURRENT_LIST_DIR}/png_icon.cpp)
-target_link_libraries(kvornel_png_icon PRIVATE Qt6::Gui)
-set_target_properties(kvornel_png_icon PROPERTIES AUTOMOC OFF)
-
-set(KVORNEL_ICON_SOURCE ${PROJECT_SOURCE_DIR}/resources/mainicon.pbm)
+# The icon for the desktop's icon theme, at the sizes a desktop asks for, from
+# the drawings in resources/. Whole multiples of the drawing's size repeat
+# each pixel exactly; other sizes soften only the edges that fall inside a
+# pixel.
+include(${PROJECT_SOURCE_DIR}/packaging/pictures.cmake)
 set(KVORNEL_ICON_SIZES 16 24 32 48 64 128 256)
-# The small sizes have drawings of their own, mainicon<size>.pbm: the 32-pixel
-# lines shrunk that far would run together into a grey blob.
-set(KVORNEL_DRAWN_ICON_SIZES 16 24)
 set(KVORNEL_PACKAGING_FILES)
 foreach(size IN LISTS KVORNEL_ICON_SIZES)
     set(icon ${KVORNEL_PACKAGING_OUTPUT}/kvornel-${size}.png)
-    set(source ${KVORNEL_ICON_SOURCE})
-    if(size IN_LIST KVORNEL_DRAWN_ICON_SIZES)
-        set(source ${PROJECT_SOURCE_DIR}/resources/mainicon${size}.pbm)
+    # The small sizes have drawings of their own, mainicon<size>.pbm: the
+    # 32-pixel lines shrunk that far would run together into a grey blob.
+    set(drawing ${KVORNEL_PICTURES_DIR}/mainicon${size}.pbm)
+    if(NOT EXISTS ${drawing})
+        set(drawing ${KVORNEL_PICTURES_DIR}/mainicon.pbm)
     endif()
-    add_custom_command(OUTPUT ${icon}
-        COMMAND kvornel_png_icon ${source} ${icon} ${size}
-        DEPENDS kvornel_png_icon ${source}
-        COMMENT "Writing the ${size}x${size} icon"
-        VERBATIM)
+    kvornel_icon_png(${drawing} ${size} -scale ${icon})
     install(FILES ${icon}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
         RENAME kvornel.png)
     list(APPEND KVORNEL_PACKAGING_FILES ${icon})
 endforeach()
+# The scalable copy, drawn from the icon at the drawing's own size.
+add_executable(kvornel_svg_icon ${CMAKE_CURRENT_LIST_DIR}/svg_icon.cpp)
+target_link_libraries(kvornel_svg_icon PRIVATE Qt6::Gui)
+set_target_properties(kvornel_svg_icon PROPERTIES AUTOMOC OFF)
 set(icon ${KVORNEL_PACKAGING_OUTPUT}/kvornel.svg)
 add_custom_command(OUTPUT ${icon}
-    COMMAND kvornel_png_icon ${KVORNEL_ICON_SOURCE} ${icon}
-    DEPENDS kvornel_png_icon ${KVORNEL_ICON_SOURCE}
+    COMMAND kvornel_svg_icon ${KVORNEL_PACKAGING_OUTPUT}/kvornel-32.png ${icon}
+    DEPENDS kvornel_svg_icon ${KVORNEL_PACKAGING_OUTPUT}/kvornel-32.png
     COMMENT "Writing the scalable icon"
     VERBATIM)
 install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -12,27 +12,28 @@ set -euo pipefail
 
 # Building the program and running it: the compiler and CMake, Qt's Widgets with
 # its moc and rcc, the X connection's library (the window asks the X11 window
-# manager about its frame), the X11 and Wayland platform plugins and the font
-# the design's font maps to.
+# manager about its frame), the X11 and Wayland platform plugins, the font
+# the design's font maps to, and ImageMagick, which writes the icons from
+# their drawings.
 program_packages=(
   cmake g++ make
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev qt6-qpa-plugins qt6-wayland
-  fonts-liberation2
+  fonts-liberation2 imagemagick
 )
 
 # The tests, the benchmarks, the Debian package and its checks; ccache, which
 # the build uses when present, makes the suite's rebuilds cheap.
 test_packages=(
   ccache pkg-config locales
-  xvfb xdotool wmctrl x11-utils openbox icewm imagemagick librsvg2-bin
+  xvfb xdotool wmctrl x11-utils openbox icewm librsvg2-bin
   weston dbus-daemon at-spi2-core python3-pyatspi orca
   desktop-file-utils appstream libxml2-utils dpkg-dev lintian man-db
   libbenchmark-dev
   # The layer suites' harness, header-only, for every backend.
   doctest-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
-  # The Windows resource tool compresses the icon's 256-pixel image.
-  zlib1g-dev
+  # icotool packs the Windows icon; netpbm reads the pictures back in the tests.
+  icoutils netpbm
   wine64 fonts-wine nsis unzip
   # The web page (make web, which opens it once in headless Chromium to
   # write its first window into it), its tests in Chromium, Firefox and

@@ -1,26 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the Windows resource script, kvornel.rc, and the BMP and ICO files it
-// names from the data files in resources/, so that those stay the one source
-// of the texts and pictures on Windows too.
+// Writes the Windows resource script, kvornel.rc, from the data files in
+// resources/, so that those stay the one source of the texts on Windows too.
+// The script names the pictures the build writes beside it.
 //
 // Usage: kvornel_resource_script <resources-dir> <output-dir> <version a.b.c> <manifest-file>
 //
-// Everything is read and checked before anything is written, and the script
-// is written last: a fault leaves no script behind that would build a program
-// with missing resources.
+// Everything is read and checked before the script is written: a fault
+// leaves no script behind that would build a program with missing texts.
 
-#include "bmp_file.h"
 #include "data_file.h"
-#include "ico_file.h"
-#include "icon_image.h"
 #include "output_file.h"
-#include "picture.h"
 #include "resource_script_text.h"
 #include "string_table.h"
 
 #include <charconv>
-#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -28,8 +22,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -43,10 +35,6 @@ constexpr const char* StringsFile = "strings.txt";
 // The pictures the program loads by name: the name is the file's, upper-cased.
 constexpr const char* BitmapStems[] = {"assured", "diffident"};
 constexpr const char* IconStem = "mainicon";
-// Title bars and lists show the icon at 16 pixels, 20 at 125 % and 24 at
-// 150 %: each is drawn for its size in mainicon<size>.pbm, since the 32-pixel
-// lines shrunk that far run together.
-constexpr int SmallIconSizes[] = {16, 20, 24};
 constexpr const char* ScriptFile = "kvornel.rc";
 // a.b.c; the version resource's fields are 16 bits each.
 constexpr int VersionParts = 3;
@@ -85,30 +73,6 @@ std::string UpperCase(std::string text) {
     return text;
 }
 
-IconImage ReadIcon(const fs::path& file) {
-    const Picture picture = ReadPbm(file);
-    if (picture.Width != picture.Height || picture.Width > LargestIconSize)
-        throw InputError(file, "an icon must be square and at most " +
-                                   std::to_string(LargestIconSize) + " pixels wide");
-    return IconFromPicture(picture);
-}
-
-std::vector<IconImage> ReadSmallIcons(const fs::path& resources, int drawingSize) {
-    std::vector<IconImage> icons;
-    for (const int size : SmallIconSizes) {
-        const fs::path file = resources / (IconStem + std::to_string(size) + ".pbm");
-        IconImage icon = ReadIcon(file);
-        if (icon.Size != size)
-            throw InputError(file, "the icon is " + std::to_string(icon.Size) +
-                                       " pixels wide, not " + std::to_string(size));
-        if (size >= drawingSize)
-            throw InputError(file,
-                             "a small icon must be smaller than " + std::string(IconStem) + ".pbm");
-        icons.push_back(std::move(icon));
-    }
-    return icons;
-}
-
 int Run(int argc, char** argv) {
     if (argc != 5)
         throw UsageError("expected 4 arguments, got " + std::to_string(argc - 1));
@@ -126,21 +90,11 @@ int Run(int argc, char** argv) {
     contents.Strings = ReadStringTable(resources / StringsFile);
     contents.Version = *version;
     contents.ManifestPath = manifest.string();
-    std::vector<std::pair<fs::path, std::vector<std::uint8_t>>> pictures;
-    for (const std::string stem : BitmapStems) {
-        const std::string fileName = stem + ".bmp";
-        pictures.emplace_back(output / fileName, BmpFile(ReadPbm(resources / (stem + ".pbm"))));
-        contents.Bitmaps.push_back({UpperCase(stem), fileName});
-    }
-    const std::string iconFileName = std::string(IconStem) + ".ico";
-    const IconImage icon = ReadIcon(resources / (std::string(IconStem) + ".pbm"));
-    pictures.emplace_back(output / iconFileName,
-                          IcoFile(icon, ReadSmallIcons(resources, icon.Size)));
-    contents.Icon = {UpperCase(IconStem), iconFileName};
+    for (const std::string stem : BitmapStems)
+        contents.Bitmaps.push_back({UpperCase(stem), stem + ".bmp"});
+    contents.Icon = {UpperCase(IconStem), std::string(IconStem) + ".ico"};
 
     fs::create_directories(output);
-    for (const auto& [file, bytes] : pictures)
-        WriteOutputFile(file, bytes);
     WriteOutputFile(output / ScriptFile, ResourceScriptText(contents));
     return 0;
 }

@@ -172,7 +172,7 @@ grep -q "VALUE \"OriginalFilename\", \"$name.exe\"" <<<"$resource" &&
 
 # The 32-bit installer: its own uninstall entry, registry key and Start-menu
 # folder, so that installing it beside the 64-bit one overwrites nothing.
-uninstall_key_name() { sed -n 's/^ *WriteRegStr SHCTX "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\\(.*\)" \\$/\1/p' "$1" | sort -u; }
+uninstall_key_name() { sed -n 's/^!define UNINSTALL_KEY "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\\(.*\)"$/\1/p' "$1"; }
 key64=$(uninstall_key_name "$script")
 [[ "$key64" == Kvornel ]] && pass "the 64-bit installer writes the uninstall entry Kvornel" ||
     fail "the 64-bit installer writes the uninstall entry '$key64'"
@@ -195,7 +195,7 @@ elif [[ -n "$build32" ]]; then
             fail "the 32-bit installer writes the uninstall entry '$key32', the 64-bit one '$key64'"
         # name | the 64-bit script's line | the 32-bit script's line
         rows=(
-            "registry key|^ *WriteRegStr SHCTX \"Software\\\\Kvornel maintainers\\\\Kvornel\" \"\" \$INSTDIR|^ *WriteRegStr SHCTX \"Software\\\\Kvornel maintainers\\\\Kvornel (32-bit)\" \"\" \$INSTDIR"
+            "registry key|^!define PROGRAM_KEY \"Software\\\\Kvornel maintainers\\\\Kvornel\"\$|^!define PROGRAM_KEY \"Software\\\\Kvornel maintainers\\\\Kvornel (32-bit)\"\$"
             "name in Programs and Features|^ *Push \"Кворнел\"\$|^ *Push \"Кворнел (32-разрядная версия)\"\$"
             "Start-menu folder, named as the installer|^ *Name \"Кворнел\"\$|^ *Name \"Кворнел (32-разрядная версия)\"\$"
             "Program Files folder|^ *InstallDir \"\$PROGRAMFILES64\\\\Kvornel\"|^ *InstallDir \"\$PROGRAMFILES\\\\Kvornel\""

@@ -3,22 +3,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows resources made from resources/: the script kvornel_resource_script
 # writes compiles with both MinGW windres targets, every text comes back from
-# the compiled resources exactly as strings.txt has it, the pictures and the
-# icon are the PBMs pixel for pixel (the icon's 256-pixel image as PNG, the
-# others as bitmaps), and faulty data files stop the build with
-# a message naming the file and line, leaving nothing behind.
+# the compiled resources exactly as strings.txt has it, the pictures both
+# programs carry decode to the PBM drawings pixel for pixel, the icon holds
+# its sizes at their depths, and faulty texts stop the build with a message
+# naming the file and line, leaving nothing behind. How Windows itself draws
+# the icon is test_wine_icon_images'.
 #
-# Usage: windows_resources_test.sh <source-dir> <work-dir> <tool> <checker>
+# Usage: windows_resources_test.sh <source-dir> <work-dir> <tool> <checker> <windows-build-dir>
 #   <source-dir>  the repository's top folder
 #   <work-dir>    a scratch folder for the test alone; made if missing, and its
 #                 out/ and cases/ folders are replaced on every run
 #   <tool>        kvornel_resource_script, built for this machine
 #   <checker>     kvornel_resource_check, the tests' own reader of its output
+#   <windows-build-dir>  where `make windows` built x86_64/ and i686/
 set -euo pipefail
 export LC_ALL=C
 
-if [[ $# -ne 4 ]]; then
-    echo "usage: $0 <source-dir> <work-dir> <tool> <checker>" >&2
+if [[ $# -ne 5 ]]; then
+    echo "usage: $0 <source-dir> <work-dir> <tool> <checker> <windows-build-dir>" >&2
     exit 2
 fi
 source_dir=$(cd "$1" && pwd)
@@ -26,14 +28,18 @@ mkdir -p "$2"
 work=$(cd "$2" && pwd)
 tool=$3
 check=$4
+windows=$5
 resources=$source_dir/resources
 manifest=$resources/windows/kvornel.manifest
 # Not the project's version, so that a version the tool made up would show.
 version=4.5.6
 version_numbers='4, 5, 6, 0'
 step_limit=60
-# A white pixel of the icon closed in by its outline (column, row).
-icon_inside=(10 5)
+# The icon's images as icotool lists them: size and bits a pixel, in order;
+# the 256-pixel one is PNG. The drawings have 4 bits: a 1-bit image whose
+# palette is black, then white (icotool's order) becomes a monochrome icon,
+# which Wine hands the window manager as no icon at all.
+icon_images='32x32x4 16x16x4 20x20x4 24x24x4 48x48x32 64x64x32 256x256x32'
 
 fail() {
     echo "FAIL: $*" >&2
@@ -83,6 +89,8 @@ utf16_hex() {
 generate_and_compile() {
     local from=$1 out=$2 manifest_file=$3 target
     silently "$tool" "$from" "$out" "$version" "$manifest_file"
+    # The pictures the script names, as the build wrote them.
+    cp "$windows"/x86_64/resources/{assured.bmp,diffident.bmp,mainicon.ico} "$out/"
     # An escape followed by a hex digit could be read as one longer escape.
     if grep -nE '\\x[0-9a-fA-F]{4}[0-9a-fA-F]' "$out/kvornel.rc"; then
         fail "an escape in kvornel.rc runs into a hex digit"
@@ -111,26 +119,57 @@ generate_and_compile "$resources" "$out" "$manifest"
 res=$out/kvornel.res
 compare_strings "$resources/strings.txt" "$res"
 
-"$check" bmp "$out/assured.bmp" "$resources/assured.pbm"
-"$check" bmp "$out/diffident.bmp" "$resources/diffident.pbm"
-small_icons=("$resources"/mainicon16.pbm "$resources"/mainicon20.pbm "$resources"/mainicon24.pbm)
-icon_sizes=$("$check" ico "$out/mainicon.ico" "$resources/mainicon.pbm" "${icon_inside[@]}" "${small_icons[@]}")
-echo "$icon_sizes"
-# The check tells a drawing from its neighbour: one pixel changed fails it.
+echo "== the pictures both programs carry"
+# A drawing as plain PBM rows, read by netpbm, which wrote none of them.
+plain() { pnmtoplainpnm "$@" | tail -n +3 | tr -d ' \n'; }
+# A bitmap against its drawing, pixel for pixel.
+same_bitmap() { [[ $(bmptopnm "$1" 2>/dev/null | plain) == $(plain "$2") ]]; }
+# An icon image against a drawing enlarged a whole number of times (pamenlarge
+# repeats each pixel): what shows over white is black where the drawing is.
+same_icon_image() {
+    [[ $(pngtopam -mix -background=white "$1" | ppmtopgm | pamthreshold -simple | plain) == \
+        $(pamenlarge "$3" "$2" | plain) ]]
+}
+# A drawing with one pixel changed must not pass: the check tells them apart.
 sed '4s/^0 1/0 0/' "$resources/mainicon16.pbm" >"$work/changed16.pbm"
 cmp -s "$work/changed16.pbm" "$resources/mainicon16.pbm" && fail "changing a pixel of mainicon16.pbm changed nothing"
-"$check" ico "$out/mainicon.ico" "$resources/mainicon.pbm" "${icon_inside[@]}" \
-    "$work/changed16.pbm" "${small_icons[@]:1}" 2>/dev/null &&
-    fail "the 16x16 image passes as a drawing with one pixel changed"
-for size in 16 20 24 32 48 256; do
-    [[ " ${icon_sizes#*sizes} " == *" $size "* ]] || fail "the icon has no ${size}x$size image"
+for arch in x86_64 i686; do
+    program=$windows/$arch/kvornel.exe
+    [[ -f $program ]] || fail "no $program (make windows builds it)"
+    pictures=$work/out/$arch
+    mkdir -p "$pictures"
+    for name in assured diffident; do
+        quietly wrestool -x --type=2 --name="${name^^}" --output="$pictures/$name.bmp" "$program"
+        same_bitmap "$pictures/$name.bmp" "$resources/$name.pbm" ||
+            fail "$arch: the bitmap ${name^^} is not $name.pbm pixel for pixel"
+    done
+    quietly wrestool -x --type=14 --name=MAINICON --output="$pictures/mainicon.ico" "$program"
+    listed=$(icotool -l "$pictures/mainicon.ico" 2>/dev/null |
+        sed -E 's/.*--width=([0-9]+) --height=([0-9]+) --bit-depth=([0-9]+).*/\1x\2x\3/' | tr '\n' ' ')
+    [[ $listed == "$icon_images " ]] || fail "$arch: the icon holds ${listed:-nothing}, not $icon_images"
+    mkdir -p "$pictures/icon"
+    quietly icotool -x -o "$pictures/icon" "$pictures/mainicon.ico"
+    # size:drawing:enlargement; the 48-pixel image, enlarged 1.5 times, is
+    # drawn by Windows itself in test_wine_icon_images.
+    for size_drawing_factor in 32:mainicon:1 16:mainicon16:1 20:mainicon20:1 24:mainicon24:1 \
+        64:mainicon:2 256:mainicon:8; do
+        IFS=: read -r size drawing factor <<<"$size_drawing_factor"
+        image=$(echo "$pictures"/icon/mainicon_*_${size}x${size}x*.png)
+        same_icon_image "$image" "$resources/$drawing.pbm" "$factor" ||
+            fail "$arch: the icon's ${size}-pixel image is not $drawing.pbm pixel for pixel"
+    done
+    image=$(echo "$pictures"/icon/mainicon_*_16x16x*.png)
+    same_icon_image "$image" "$work/changed16.pbm" 1 &&
+        fail "$arch: the 16-pixel image passes as a drawing with one pixel changed"
+    echo "ok: $arch: ASSURED and DIFFIDENT are their drawings; the icon holds ${icon_images// /, }," \
+        "its images at 16, 20, 24, 32, 64 and 256 pixels as drawn"
 done
 
 "$check" list "$res" >"$work/resources.list"
 for wanted in '2 ASSURED' '2 DIFFIDENT' '14 MAINICON' '16 1' '24 1'; do
     grep -q "^$wanted " "$work/resources.list" || fail "no resource $wanted (type name)"
 done
-icon_count=$(echo "${icon_sizes#*sizes}" | wc -w)
+icon_count=$(wc -w <<<"$icon_images")
 [[ $(grep -c '^3 ' "$work/resources.list") -eq $icon_count ]] ||
     fail "the compiled icon does not hold all $icon_count images of mainicon.ico"
 "$check" data "$res" 2 ASSURED | cmp - <(tail -c +15 "$out/assured.bmp") ||
@@ -189,22 +228,15 @@ compare_strings "$hard/resources/strings.txt" "$hard/out/kvornel.res"
     fail "the manifest in a folder named $(dirname "$hard_manifest") was not found"
 echo "ok: the manifest found in $(dirname "$hard_manifest")"
 
-echo "== faulty data files"
+echo "== faulty texts"
 # name | data file | its new content (printf %b) | what the message must say
 faulty_files=(
-    "another kind of PBM|assured.pbm|P4\n35 120\n|assured.pbm:1: not a plain PBM"
-    "a size that is no number|diffident.pbm|P1\n# note\nabc 3\n|diffident.pbm:3: the width is not a number"
-    "pixels cut short|diffident.pbm|P1\n# note\n2 2\n1 0\n1\n|diffident.pbm:5: the pixels end after 3 of 4"
-    "a pixel that is not 0 or 1|mainicon.pbm|P1\n2 2\n1 0\n1 2\n|mainicon.pbm:4: '2' is not a pixel"
-    "more pixels than the size|assured.pbm|P1\n1 1\n1\n0\n|assured.pbm:4: more pixels than 1 x 1"
-    "an icon that is not square|mainicon.pbm|P1\n2 1\n1 0\n|mainicon.pbm: an icon must be square"
-    "a small icon of another size|mainicon16.pbm|P1\n2 2\n1 0\n0 1\n|mainicon16.pbm: the icon is 2 pixels wide, not 16"
     "an identifier that is no number|strings.txt|# note\n10x01\ttext\n|strings.txt:2: the identifier \"10x01\" is not a number"
     "a TAB inside a text|strings.txt|10100\tone\ttwo\n|strings.txt:1: the text has a TAB inside"
     "no TAB after the identifier|strings.txt|10100 text\n|strings.txt:1: no TAB"
     "an identifier given twice|strings.txt|10100\ta\n10100\tb\n|strings.txt:2: the identifier 10100 is given twice"
+    "no strings.txt|strings.txt||strings.txt: cannot be opened"
     "a text that is not UTF-8|strings.txt|10100\t\xd0\n|strings.txt:1: the text is not valid UTF-8"
-    "a missing picture|assured.pbm||assured.pbm: cannot be opened"
 )
 case_number=0
 for row in "${faulty_files[@]}"; do

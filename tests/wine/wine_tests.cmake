@@ -14,11 +14,13 @@ set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
 # Both executables' headers, imports and resources; nothing is run.
 add_test(NAME test_windows_executables
     COMMAND ${KVORNEL_WINE_SCRIPTS}/executables.sh ${KVORNEL_WINDOWS_BUILD_DIR})
-# The resource script made from resources/, compiled and read back.
+# The resource script made from resources/, compiled and read back, and the
+# resources both executables carry.
 add_test(NAME test_windows_resources
     COMMAND ${PROJECT_SOURCE_DIR}/tests/windows_resources/windows_resources_test.sh
             ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/windows_resources
-            $<TARGET_FILE:kvornel_resource_script> $<TARGET_FILE:kvornel_resource_check>)
+            $<TARGET_FILE:kvornel_resource_script> $<TARGET_FILE:kvornel_resource_check>
+            ${KVORNEL_WINDOWS_BUILD_DIR})
 set_tests_properties(test_windows_executables test_windows_resources PROPERTIES TIMEOUT 600)
 
 add_test(NAME test_wine_layer_rules COMMAND ${KVORNEL_WINE_SCRIPTS}/run_in_wine.sh

@@ -170,6 +170,9 @@ bool TForm::TakeCharacter(char32_t character) {
 
 void TForm::AddControl(TControl* control) {
     controls_.push_back(control);
+    // Every control has its place in the order, a stop or not, so that a
+    // window shown without any tab order set still has all its controls.
+    UpdateTabOrder();
 }
 
 void TForm::RemoveControl(TControl* control) {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kvornel maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The keyboard as every backend of the window layer must take it: the arrows,
+// The keyboard as every backend of the window layer must take it (the mouse
+// on the options is in test_layer_clicks.cpp, built into this suite): the arrows,
 // Home and End move among a window's options in their order on the screen and
 // choose where they come to, whatever the tab order; and a character typed
 // reaches the window whole, so that no letter is ever taken for a digit.

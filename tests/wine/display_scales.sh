@@ -22,42 +22,15 @@ here=$(dirname "$0")
 source "$here/../app/x_session.sh"
 source "$here/wine_session.sh"
 source "$here/wine_dpi.sh"
+source "$here/scaled_steps.sh"
 source "$here/../support/scored_answers.sh"
 source "$here/../support/result_disc.sh"
-"$here/make_prefix.sh" "$prefix" >/dev/null 2>&1 || { echo "FAIL: no Wine prefix"; exit 1; }
+make_wine_prefix "$prefix"
 source "$here/../support/window_shots.sh"
 start_wine_session "$prefix"
 
 source "$here/../support/checks.sh"
 
-
-# Layer pixels to screen pixels, rounded as the program rounds (MulDiv).
-scaled() { echo $((($1 * dpi * 2 + 96) / 192)); }
-
-click_layer() { xdotool mousemove --window "$WINDOW" "$(scaled "$1")" "$(scaled "$2")" click 1; }
-# "Начать" or "Дальше", then up to five seconds for the window to change.
-press_next() {
-    local before="$scratch/before.png" after="$scratch/after.png"
-    import -window "$WINDOW" "$before"
-    click_layer 150 180
-    for _ in $(seq 50); do
-        import -window "$WINDOW" "$after"
-        cmp -s "$before" "$after" || return 0
-        sleep 0.1
-    done
-    echo "note: \"Дальше\" changed nothing on the screen"
-}
-# Up to twenty seconds for the result: the legend's top cell painted red.
-wait_for_result() {
-    local poll="$scratch/poll.png"
-    for _ in $(seq 200); do
-        import -window "$WINDOW" "$poll"
-        [[ $(convert "$poll" -format "%[hex:u.p{$(scaled 21),$(scaled 16)}]" info: | tail -c 6) == \
-            FF0000 ]] && return
-        sleep 0.1
-    done
-    echo "note: the result was not painted"
-}
 option_y() { echo $((80 + (5 - $1) * 16 + 8)); }
 
 # The last column with ink (dark pixels, smoothing's light edges aside) in

@@ -16,7 +16,7 @@ locale_dir=$3
 here=$(dirname "$0")
 source "$here/../app/x_session.sh"
 source "$here/wine_session.sh"
-"$here/make_prefix.sh" "$prefix" >/dev/null 2>&1 || { echo "FAIL: no Wine prefix"; exit 1; }
+make_wine_prefix "$prefix"
 source "$here/../support/checks.sh"
 use_wine_prefix "$prefix"
 start_x_session
@@ -24,16 +24,14 @@ said=$(mktemp)
 trap 'stop_x_session; rm -f "$said"' EXIT
 
 replacements='HKCU\Software\Wine\Fonts\Replacements'
-# The face Wine takes for the window's, or none for Wine's own choice; the
-# server restarted, so that the next program sees it.
+# The face Wine takes for the window's, or none for Wine's own choice.
 use_face() {
     if [[ -n "$1" ]]; then
-        "$WINE" reg add "$replacements" /v 'Microsoft Sans Serif' /t REG_SZ /d "$1" /f >/dev/null 2>&1
+        set_prefix_value "$replacements" 'Microsoft Sans Serif' REG_SZ "$1"
     else
-        "$WINE" reg delete "$replacements" /v 'Microsoft Sans Serif' /f >/dev/null 2>&1
+        remove_prefix_value "$replacements" 'Microsoft Sans Serif'
     fi
-    "$WINESERVER" -k 2>/dev/null
-    "$WINESERVER" -w
+    restart_wine_server
 }
 
 for face in "DejaVu Sans Condensed" "" "Tahoma" "DejaVu Sans"; do

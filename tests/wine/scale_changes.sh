@@ -27,47 +27,24 @@ here=$(dirname "$0")
 source "$here/../app/x_session.sh"
 source "$here/wine_session.sh"
 source "$here/wine_dpi.sh"
-"$here/make_prefix.sh" "$prefix" >/dev/null 2>&1 || { echo "FAIL: no Wine prefix"; exit 1; }
+source "$here/scaled_steps.sh"
+make_wine_prefix "$prefix"
 source "$here/../support/window_shots.sh"
 start_wine_session "$prefix"
 
 source "$here/../support/checks.sh"
 
-# Layer pixels to screen pixels at the scale the window has, as the program
-# rounds them (MulDiv).
-scaled() { echo $((($1 * dpi * 2 + 96) / 192)); }
-click_layer() { xdotool mousemove --window "$WINDOW" "$(scaled "$1")" "$(scaled "$2")" click 1; }
 # The pointer off the window, so that nothing is drawn as under it.
 pointer_away() { xdotool mousemove 0 0; }
 
-# Clicks "Начать" or "Дальше" and waits, up to five seconds, for the window
-# to change.
-press_next() {
-    local before="$scratch/before.png" after="$scratch/after.png"
-    import -window "$WINDOW" "$before"
-    click_layer 150 180
-    for _ in $(seq 50); do
-        import -window "$WINDOW" "$after"
-        cmp -s "$before" "$after" || return 0
-        sleep 0.1
-    done
-    echo "note: the button changed nothing on the screen"
-}
 # Every answer "50 на 50", the last one too; then up to twenty seconds for
 # the result's legend to be painted (its top cell is red).
 answer_all() {
-    local poll="$scratch/poll.png"
     for _ in $(seq 30); do
         click_layer 100 120
         click_layer 150 180
     done
-    for _ in $(seq 200); do
-        import -window "$WINDOW" "$poll"
-        [[ $(convert "$poll" -format "%[hex:u.p{$(scaled 21),$(scaled 16)}]" info: | tail -c 6) == \
-            FF0000 ]] && return
-        sleep 0.1
-    done
-    echo "note: the result was not painted"
+    wait_for_result
 }
 
 shot_of() {

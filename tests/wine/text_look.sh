@@ -12,7 +12,7 @@ program=$2
 here=$(dirname "$0")
 source "$here/../app/x_session.sh"
 source "$here/wine_session.sh"
-"$here/make_prefix.sh" "$prefix" >/dev/null 2>&1 || { echo "FAIL: no Wine prefix"; exit 1; }
+make_wine_prefix "$prefix"
 use_wine_prefix "$prefix"
 
 desktop='HKCU\Control Panel\Desktop'
@@ -23,10 +23,9 @@ status=0
 # Each row: the setting's name, FontSmoothing, FontSmoothingType, what the test expects.
 for row in off:0:1:off greyscale:2:1:on cleartype:2:2:on; do
     IFS=: read -r name smoothing type expect <<<"$row"
-    "$WINE" reg add "$desktop" /v FontSmoothing /t REG_SZ /d "$smoothing" /f >/dev/null 2>&1
-    "$WINE" reg add "$desktop" /v FontSmoothingType /t REG_DWORD /d "$type" /f >/dev/null 2>&1
-    "$WINESERVER" -k 2>/dev/null
-    "$WINESERVER" -w
+    set_prefix_value "$desktop" FontSmoothing REG_SZ "$smoothing"
+    set_prefix_value "$desktop" FontSmoothingType REG_DWORD "$type"
+    restart_wine_server
     echo "== font smoothing $name"
     start_x_session
     config=/etc/fonts/fonts.conf

@@ -9,8 +9,7 @@ set_dpi() {
     local dpi=$1 place
     for place in 'HKCU\Control Panel\Desktop' \
         'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
-        "$WINE" reg add "$place" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+        set_prefix_value "$place" LogPixels REG_DWORD "$dpi"
     done
-    "$WINESERVER" -k 2>/dev/null
-    "$WINESERVER" -w
+    restart_wine_server
 }

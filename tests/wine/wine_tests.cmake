@@ -98,8 +98,9 @@ set_tests_properties(test_wine_scale_changes PROPERTIES TIMEOUT 900 RESOURCE_LOC
 add_test(NAME test_wine_font_faces CONFIGURATIONS faces COMMAND ${KVORNEL_WINE_SCRIPTS}/font_faces.sh
     ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix-faces
     ${KVORNEL_WINDOWS_64}/tests/windows/test_windows_window.exe ${KVORNEL_LOCALE_DIR})
-# Not run by make test yet: in Liberation Sans and Tahoma the count
-# "Осталось вопросов:29", a label sized to its measured width, is cut, as
-# Wine inks those faces 4 and 8 px wider than GDI measures them; it passes in
-# both DejaVu faces. Run it with ctest -C faces -R font_faces.
+# Not run by make test: at 96 dpi Wine draws Liberation Sans and Tahoma
+# black and white at wider advances than it measures them with, so the
+# right-justified count "Осталось вопросов:29" is cut at its label's edge
+# (docs/windows.md, "What Wine cannot show"). It passes in both DejaVu
+# faces. Run it with ctest -C faces -R font_faces.
 set_tests_properties(test_wine_font_faces PROPERTIES TIMEOUT 900 RESOURCE_LOCK wine_prefix)

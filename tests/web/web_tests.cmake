@@ -40,7 +40,7 @@ add_test(NAME test_web_error_box COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_error_box)
 # A browser that cannot run the test: the page says why, in the page.
 add_test(NAME test_web_start_failure COMMAND node ${KVORNEL_WEB_SCRIPTS}/start_failure.cjs
-    ${KVORNEL_WEB_BUILD_DIR}/index.html)
+    ${KVORNEL_WEB_BUILD_DIR}/index.html ${KVORNEL_WEB_BUILD_DIR}/site/index.html)
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_start_failure)
 # The window the page is built with: painted before the program runs, and
 # taken over by it with nothing changed on the screen or for screen readers.

@@ -45,6 +45,7 @@ check_focus_step() {
     changes=$(changed_pixels "$before.txt" "$after.txt")
     outside=$(awk -v reach="$FOCUS_MARK_REACH" -v boxes="$(printf '%s;' "${allowed[@]}")" '
         BEGIN { n = split(boxes, box, ";") }
+        NF < 2 { next }
         { for (i = 1; i < n; i++) {
               split(box[i], b, " ")
               if ($1 >= b[1] - reach && $1 < b[3] + reach && $2 >= b[2] - reach && $2 < b[4] + reach)

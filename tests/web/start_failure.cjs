@@ -6,11 +6,11 @@
 // browser will not load, an exception while the program starts, a page that
 // can make no more elements once it is read. Each must end in a message in
 // the page, in place of the window the page was built with, which says
-// exactly its own cause and the browsers tested, in the page's font at the
-// browser's text size, given to screen readers as an alert, with no
-// uncaught error; and the page keeps its landmark and heading. The font's
-// cases run on the one-file page and on the served site, whose program
-// comes as files of its own. With JavaScript off, the page's notice shows in
+// exactly its own cause and the browsers tested, at the browser's text size
+// and, where the browser takes the page's font, in it, given to screen
+// readers as an alert, with no uncaught error; and the page keeps its
+// landmark and heading. The font's cases run on the one-file page and on
+// the served site, whose program comes as files of its own. With JavaScript off, the page's notice shows in
 // its font, and no window.
 // Usage: node start_failure.cjs <index.html> <the served site's index.html>
 'use strict';

@@ -17,6 +17,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { WriteFloorPage, WriteSizedFloorPage } from './floor_page.mjs';
 import { FirstStatement, WritePeerPage } from './peer_page.mjs';
+import { LoadInTurn, Median, PrintTable, TextFramesProbe } from './timing.mjs';
 
 const [ourPage, stringsTxt, tools, peerFolder, loadsArgument] = process.argv.slice(2);
 if (!peerFolder) {
@@ -42,41 +43,6 @@ function GzippedBytes(files) {
     return bytes;
 }
 
-// Runs in the page before any of its own scripts. The text node that holds
-// the page's first text is caught as it enters the document, and its element
-// marked for Element Timing before it can be painted; the browser then
-// reports the time the first frame painting that text was presented, in
-// milliseconds from the navigation's start (performance.timeOrigin). Text
-// that is laid out but not yet visible, as in a web font's block period, is
-// not painted and so not reported: the mark is the first frame that shows it.
-function FirstTextProbe(text) {
-    const mark = node => {
-        if (node.nodeType === Node.TEXT_NODE && node.data.includes(text) && node.parentElement)
-            node.parentElement.setAttribute('elementtiming', 'bench-first-text');
-        else if (node.nodeType === Node.ELEMENT_NODE)
-            for (const child of node.childNodes)
-                mark(child);
-    };
-    new MutationObserver(records => {
-        for (const record of records) {
-            if (record.type === 'characterData')
-                mark(record.target);
-            for (const node of record.addedNodes)
-                mark(node);
-        }
-    }).observe(document, { childList: true, subtree: true, characterData: true });
-    new PerformanceObserver(list => {
-        for (const entry of list.getEntries())
-            if (entry.identifier === 'bench-first-text' && window.benchFirstTextFrame === undefined)
-                window.benchFirstTextFrame = entry.renderTime;
-    }).observe({ type: 'element', buffered: true });
-    new PerformanceObserver(list => {
-        for (const entry of list.getEntries())
-            if (entry.name === 'first-contentful-paint')
-                window.benchFirstContentfulPaint = entry.startTime;
-    }).observe({ type: 'paint', buffered: true });
-}
-
 // Loads the page until its first text is shown; returns that mark, the first
 // contentful paint and the files the page asked for. Anything asked of the
 // network, which a page from the disk should not need, is told.
@@ -91,12 +57,12 @@ async function TimeLoad(browser, url, text) {
             console.log(`${url} asked for ${request.url()}`);
     });
     try {
-        await page.evaluateOnNewDocument(FirstTextProbe, text);
+        await page.evaluateOnNewDocument(TextFramesProbe, { first: text }, false);
         await page.goto(url, { waitUntil: 'load', timeout: WaitMs });
-        await page.waitForFunction(() => window.benchFirstTextFrame !== undefined,
+        await page.waitForFunction(() => window.benchFrames.first !== undefined,
                                    { timeout: WaitMs, polling: 20 });
         const [frame, contentfulPaint] =
-            await page.evaluate(() => [window.benchFirstTextFrame, window.benchFirstContentfulPaint]);
+            await page.evaluate(() => [window.benchFrames.first, window.benchFirstContentfulPaint]);
         return { frame, contentfulPaint, files: [...files] };
     } finally {
         await page.close();
@@ -104,12 +70,6 @@ async function TimeLoad(browser, url, text) {
         // before the next load starts.
         await new Promise(resolve => setTimeout(resolve, SettleMs));
     }
-}
-
-function Median(values) {
-    const sorted = [...values].sort((a, b) => a - b);
-    const middle = sorted.length >> 1;
-    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
 // The whole test by clicks on the options' texts, then the result screen
@@ -188,21 +148,21 @@ try {
         side.frames = [];
         side.contentfulPaints = [];
     }
-    // One load of each that is not counted, then the pages in turn, the
-    // order reversed every round, so that neither always follows the other.
-    for (let round = -1; round < Loads; ++round) {
-        const order = round % 2 === 0 ? pages : [...pages].reverse();
-        for (const side of order) {
-            const load = await TimeLoad(browser, pathToFileURL(side.page).href, side.text);
-            if (round < 0) {
+    // The files a page asks for are taken from its load that is not counted.
+    await LoadInTurn({
+        pages,
+        loads: Loads,
+        load: side => TimeLoad(browser, pathToFileURL(side.page).href, side.text),
+        record: (side, condition, load, counted) => {
+            if (!counted) {
                 side.files = load.files;
                 side.bytes = GzippedBytes(load.files);
-                continue;
+                return;
             }
             side.frames.push(load.frame);
             side.contentfulPaints.push(load.contentfulPaint);
-        }
-    }
+        },
+    });
     if (ours)
         ours.paint = await TimeResultPaint(browser, pathToFileURL(ours.page).href);
 } finally {
@@ -238,9 +198,5 @@ rows.push(['  files', ours ? String(ours.files.length) : '—', floor ? String(f
 const paint = field => (!ours ? '—' : ours.paint === null ? 'not exposed' : ours.paint[field].toFixed(3));
 rows.push(['Result paint per call (ms)', paint('drawn'), '—', '—', '', '', 'under 1 ms']);
 rows.push(['  the call alone, no pixel read back (ms)', paint('called'), '—', '—', '', '', '']);
-const widths = rows[0].map((_, column) => Math.max(...rows.map(row => row[column].length)));
-console.log(`\nThe web page against its floor and jsPsych in headless Chromium, ${Loads} loads of each from file://` +
-            (ours ? '' : `\n(no web build at ${ourPage}: make web writes it)`));
-for (const row of rows)
-    console.log(row.map((cell, column) => (column === 0 ? cell.padEnd(widths[0]) : cell.padStart(widths[column])))
-                    .join('   '));
+PrintTable(`The web page against its floor and jsPsych in headless Chromium, ${Loads} loads of each from file://` +
+           (ours ? '' : `\n(no web build at ${ourPage}: make web writes it)`), rows);

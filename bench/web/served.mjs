@@ -25,6 +25,7 @@ import { fileURLToPath } from 'node:url';
 
 import { WriteFloorPage } from './floor_page.mjs';
 import { FirstStatement, WritePeerPage } from './peer_page.mjs';
+import { LoadInTurn, Median, PrintTable, TextFramesProbe } from './timing.mjs';
 
 const [webFolder, stringsTxt, tools, work, loadsArgument] = process.argv.slice(2);
 if (!work) {
@@ -48,60 +49,6 @@ const puppeteer = require('puppeteer-core');
 const { serve } = createRequire(import.meta.url)(
     join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'tests', 'web', 'serve.cjs'));
 
-// Runs in the page before any of its own scripts: marks the element that
-// shows each text as it enters the document, for Element Timing, which
-// reports the first frame that paints it (bench.mjs does the same for one
-// text). With press, "Начать" is clicked as soon as a frame has shown it.
-function Probe(texts, press) {
-    window.benchFrames = {};
-    const pressOnceShown = button => {
-        if (!press || window.benchPressed || button.tagName !== 'BUTTON' || button.textContent.trim() !== 'Начать')
-            return;
-        window.benchPressed = true;
-        // As soon as a frame has shown it, and the page has been read.
-        const click = () => button.click();
-        requestAnimationFrame(() => setTimeout(() => {
-            if (document.readyState === 'loading')
-                document.addEventListener('DOMContentLoaded', click);
-            else
-                click();
-        }, 0));
-    };
-    const shownAfter = name => requestAnimationFrame(() => requestAnimationFrame(now => {
-        if (window.benchFrames[name] === undefined)
-            window.benchFrames[name] = now;
-    }));
-    const mark = node => {
-        if (node.nodeType === Node.TEXT_NODE && node.parentElement) {
-            for (const [name, text] of Object.entries(texts))
-                if (node.data.includes(text)) {
-                    if (name === 'started')
-                        shownAfter(name);
-                    else
-                        node.parentElement.setAttribute('elementtiming', name);
-                }
-            pressOnceShown(node.parentElement);
-        } else if (node.nodeType === Node.ELEMENT_NODE) {
-            for (const child of node.childNodes)
-                mark(child);
-            pressOnceShown(node);
-        }
-    };
-    new MutationObserver(records => {
-        for (const record of records) {
-            if (record.type === 'characterData')
-                mark(record.target);
-            for (const node of record.addedNodes)
-                mark(node);
-        }
-    }).observe(document, { childList: true, subtree: true, characterData: true });
-    new PerformanceObserver(list => {
-        for (const entry of list.getEntries())
-            if (window.benchFrames[entry.identifier] === undefined)
-                window.benchFrames[entry.identifier] = entry.renderTime;
-    }).observe({ type: 'element', buffered: true });
-}
-
 // One first visit; the frames the page reached, by name.
 async function TimeLoad(browser, url, texts, press, condition) {
     const context = await browser.createBrowserContext();
@@ -113,7 +60,7 @@ async function TimeLoad(browser, url, texts, press, condition) {
         await session.send('Network.setBypassServiceWorker', { bypass: true });
         if (condition.network)
             await session.send('Network.emulateNetworkConditions', condition.network);
-        await page.evaluateOnNewDocument(Probe, texts, press);
+        await page.evaluateOnNewDocument(TextFramesProbe, texts, press);
         await page.goto(url, { waitUntil: 'domcontentloaded', timeout: WaitMs });
         await page.waitForFunction(names => names.every(name => window.benchFrames[name] !== undefined),
                                    { timeout: WaitMs, polling: 20 }, Object.keys(texts)).catch(async () => {
@@ -126,12 +73,6 @@ async function TimeLoad(browser, url, texts, press, condition) {
         await context.close();
         await new Promise(done => setTimeout(done, SettleMs));
     }
-}
-
-function Median(values) {
-    const sorted = [...values].sort((a, b) => a - b);
-    const middle = sorted.length >> 1;
-    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
 const statement = FirstStatement(stringsTxt);
@@ -157,20 +98,18 @@ try {
     await side('floor', floorFolder, { first: IntroText });
     await side('jsPsych', peerFolder, { first: statement.split(' ').slice(0, 3).join(' ') });
 
-    // One round not counted, then the pages in turn under each condition,
-    // the order reversed every round.
-    for (let round = -1; round < Loads; ++round) {
-        for (const condition of Conditions) {
-            const order = round % 2 === 0 ? sides : [...sides].reverse();
-            for (const page of order) {
-                const frames = await TimeLoad(browser, page.url, page.texts, page.press, condition);
-                if (round < 0)
-                    continue;
-                for (const [name, at] of Object.entries(frames))
-                    ((page.frames[condition.name] ??= {})[name] ??= []).push(at);
-            }
-        }
-    }
+    await LoadInTurn({
+        pages: sides,
+        loads: Loads,
+        conditions: Conditions,
+        load: (page, condition) => TimeLoad(browser, page.url, page.texts, page.press, condition),
+        record: (page, condition, frames, counted) => {
+            if (!counted)
+                return;
+            for (const [name, at] of Object.entries(frames))
+                ((page.frames[condition.name] ??= {})[name] ??= []).push(at);
+        },
+    });
 } finally {
     await browser.close();
     for (const server of servers)
@@ -200,9 +139,5 @@ row('  against the floor\'s first frame', against(m('site', 'started'), m('floor
 row('One-file page served alike: the test starts', ms('one file', 'started'));
 row('jsPsych 8.3 served alike: its statement shown', ms('jsPsych', 'first'));
 row('  site\'s start / jsPsych\'s', against(m('site', 'started'), m('jsPsych', 'first')));
-const widths = rows[0].map((_, column) => Math.max(...rows.map(r => r[column].length)));
-console.log(`\nServed from 127.0.0.1, gzipped, each load a first visit, ${Loads} loads of each ` +
-            'under each condition; medians, fastest–slowest in brackets, from the navigation\'s start');
-for (const r of rows)
-    console.log(r.map((cell, column) => (column === 0 ? cell.padEnd(widths[0]) : cell.padStart(widths[column])))
-                 .join('   '));
+PrintTable(`Served from 127.0.0.1, gzipped, each load a first visit, ${Loads} loads of each ` +
+           'under each condition; medians, fastest–slowest in brackets, from the navigation\'s start', rows);

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A page that cannot run the test says why, in the page, instead of staying
 // white: a browser without WebAssembly, a module damaged on its way, a canvas
-// that cannot be drawn on, or an exception while the program starts. It runs
+// that cannot be drawn on, a font the browser will not load, or an exception
+// while the program starts. It runs
 // before the program's script and needs nothing that script needs; its texts
 // are here and not in the program's string table, which only the
 // WebAssembly can read. In double quotes, as the build gathers the font's
@@ -15,6 +16,8 @@ var StartFailureTexts = {
                  "Скачайте страницу заново.",
   noCanvas: "Браузер не даёт странице рисовать на холсте (canvas), а результат теста рисуется на нём. " +
             "Возможно, рисование запрещено настройками или расширением браузера.",
+  noFont: "Браузер не загрузил шрифт, которым тест показывает свои тексты. " +
+          "Возможно, загрузка шрифтов страниц запрещена настройками или расширением браузера.",
   startError: "Во время запуска теста произошла непредвиденная ошибка. Попробуйте загрузить страницу заново.",
   browsers: "Тест проверяется в Chromium и Firefox. Браузеры на тех же движках (Google Chrome, Edge, " +
             "Opera, Яндекс Браузер) скорее всего тоже подойдут, но отдельно не проверялись.",
@@ -53,6 +56,8 @@ var Module = typeof Module != 'undefined' ? Module : {};
     if (typeof WebAssembly !== 'object') return StartFailureTexts.noWebAssembly;
     if (!drawable) return StartFailureTexts.noCanvas;
     if (error instanceof WebAssembly.CompileError) return StartFailureTexts.damagedModule;
+    // The program's wait for the page's font (wait_for_fonts.js) names it so.
+    if (error && error.name === 'FontLoadError') return StartFailureTexts.noFont;
     return StartFailureTexts.startError;
   }
 

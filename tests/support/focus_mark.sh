@@ -1,15 +1,27 @@
 # SPDX-FileCopyrightText: 2026 Kvornel maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The keyboard's focus mark on a statement screen of the window $WINDOW, as a
-# person sees it: an option chosen by mouse, then Tab to "Дальше", Tab round
-# into the options, an arrow, and Shift+Tab. After each key the screen may
-# change only around the control that lost the focus and the one that took
-# it, and around the one that took it the mark must show. Source it after
-# window_shots.sh and checks.sh; the window must be on statement 1.
+# person sees it, along the walk of focus_walk.txt: an option chosen by
+# mouse, then Tab to "Дальше", Tab round into the options, an arrow, and
+# Shift+Tab. After each key the screen may change only around the control
+# that lost the focus and the one that took it, and around the one that
+# took it the mark must show. Source it after window_shots.sh and
+# checks.sh; the window must be on statement 1.
 
-# The controls' boxes in the client area at 96 dpi, "left top right bottom".
-focus_box_of_option() { echo "24 $((80 + (5 - $1) * 16)) 204 $((80 + (5 - $1) * 16 + 17))"; }
-focus_box_of_next() { echo "8 168 289 193"; }
+FOCUS_WALK=$(dirname "${BASH_SOURCE[0]}")/focus_walk.txt
+
+# A control's box in the client area at 96 dpi, "left top right bottom", by
+# its name in focus_walk.txt.
+focus_box_of() {
+    case $1 in
+        option[1-5]) local top=$((80 + (5 - ${1#option}) * 16)); echo "24 $top 204 $((top + 17))" ;;
+        next) echo "8 168 289 193" ;;
+        *) echo "no control $1 in this window" >&2; return 1 ;;
+    esac
+}
+# Where in a control's box its mark is looked for, from the left edge: an
+# option's caption, away from its circle, or the whole button.
+focus_mark_from() { [[ $1 == option* ]] && echo 40 || echo 8; }
 # How far a platform may draw a focus mark outside its control's box.
 FOCUS_MARK_REACH=2
 # The least number of pixels that make a mark around a caption or a button:
@@ -33,6 +45,7 @@ check_focus_step() {
     changes=$(changed_pixels "$before.txt" "$after.txt")
     outside=$(awk -v reach="$FOCUS_MARK_REACH" -v boxes="$(printf '%s;' "${allowed[@]}")" '
         BEGIN { n = split(boxes, box, ";") }
+        NF < 2 { next }
         { for (i = 1; i < n; i++) {
               split(box[i], b, " ")
               if ($1 >= b[1] - reach && $1 < b[3] + reach && $2 >= b[2] - reach && $2 < b[4] + reach)
@@ -50,28 +63,28 @@ check_focus_step() {
         fail "$step: no focus mark where the focus went (only $inside pixels changed there)"
 }
 
-# The whole walk; $1 is a scratch folder, $2 the point of "50 на 50" to click.
+# The whole walk; $1 is a scratch folder, $2 the left of the point in the
+# chosen option's caption to click.
 check_focus_mark() {
     local folder=$1 option_x=$2
-    local option3 option2 next
-    option3=$(focus_box_of_option 3) option2=$(focus_box_of_option 2) next=$(focus_box_of_next)
-    xdotool mousemove --window "$WINDOW" "$option_x" $((112 + 8)) click 1
-    settled_shot "$folder/chosen.png"
-    xdotool key Tab
-    settled_shot "$folder/tab.png"
-    check_focus_step "Tab to \"Дальше\"" "$folder/chosen.png" "$folder/tab.png" "$next" 8 "$option3"
-    xdotool key Tab
-    settled_shot "$folder/tab_round.png"
-    check_focus_step "Tab round into the options" "$folder/tab.png" "$folder/tab_round.png" \
-        "$option3" 40 "$next"
-    xdotool key Down
-    settled_shot "$folder/down.png"
-    check_focus_step "Down to the next option" "$folder/tab_round.png" "$folder/down.png" \
-        "$option2" 40 "$option3"
-    xdotool key shift+Tab
-    settled_shot "$folder/back.png"
-    check_focus_step "Shift+Tab back to \"Дальше\"" "$folder/down.png" "$folder/back.png" \
-        "$next" 8 "$option2"
+    local key browser_key focused left what before="" step=0 box top
+    while read -r -u 3 key browser_key focused left what; do
+        [[ -z "$key" || "$key" == \#* ]] && continue
+        box=$(focus_box_of "$focused") || return 1
+        if [[ "$key" == click ]]; then
+            read -r _ top _ <<<"$box"
+            xdotool mousemove --window "$WINDOW" "$option_x" $((top + 8)) click 1
+        else
+            xdotool key "$key"
+        fi
+        settled_shot "$folder/$step.png"
+        [[ -n "$before" ]] &&
+            check_focus_step "$key $what" "$before" "$folder/$step.png" "$box" "$(focus_mark_from "$focused")" \
+                "$(focus_box_of "$left")"
+        before=$folder/$step.png
+        step=$((step + 1))
+    done 3<"$FOCUS_WALK"
+    ((step > 1)) || fail "no key walked from $FOCUS_WALK"
     # To look at them: KVORNEL_KEEP_PICTURES names a folder to keep them in.
     [[ -n "${KVORNEL_KEEP_PICTURES:-}" ]] && cp "$folder"/*.png "$KVORNEL_KEEP_PICTURES"
 }

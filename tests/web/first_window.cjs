@@ -23,6 +23,7 @@ const os = require('os');
 const path = require('path');
 const {launch, browserName, pageAddress, Verdict, WaitMilliseconds} = require('./browser.cjs');
 const q = require('./questionnaire.cjs');
+const {differingPixels} = require('./screenshots.cjs');
 
 const verdict = new Verdict();
 const page = process.argv[2];
@@ -117,29 +118,6 @@ async function stillShown(tab) {
   });
 }
 
-// How many of two screenshots' pixels differ, read back in the browser.
-async function differingPixels(tab, first, second) {
-  return tab.evaluate(async (a, b) => {
-    const read = async (png) => {
-      const image = new Image();
-      image.src = 'data:image/png;base64,' + png;
-      await image.decode();
-      const canvas = document.createElement('canvas');
-      canvas.width = image.width;
-      canvas.height = image.height;
-      const context = canvas.getContext('2d');
-      context.drawImage(image, 0, 0);
-      return context.getImageData(0, 0, image.width, image.height);
-    };
-    const [x, y] = [await read(a), await read(b)];
-    if (x.width !== y.width || x.height !== y.height) return -1;
-    let count = 0;
-    for (let i = 0; i < x.data.length; i += 4)
-      if (x.data[i] !== y.data[i] || x.data[i + 1] !== y.data[i + 1] || x.data[i + 2] !== y.data[i + 2]) ++count;
-    return count;
-  }, first, second);
-}
-
 async function seen(browser, address, view, ready) {
   const tab = await browser.newPage();
   const errors = [];
@@ -172,10 +150,13 @@ async function compareAt(browser, pages, view) {
   verdict.check(JSON.stringify(still.box) === JSON.stringify(cut.box),
                 `${at}: it stands where the program puts its own: ${JSON.stringify(still.box)} / ${JSON.stringify(cut.box)}`);
   const scratch = await browser.newPage();
+  const count = (pixels) => (pixels ? `${pixels.length} pixels differ` : 'the pictures differ in size');
   const changed = await differingPixels(scratch, still.picture, whole.picture);
-  verdict.check(changed === 0, `${at}: taken over, the page looks as before the program ran (${changed} pixels differ)`);
+  verdict.check(changed && changed.length === 0,
+                `${at}: taken over, the page looks as before the program ran (${count(changed)})`);
   const unlike = await differingPixels(scratch, whole.picture, cut.picture);
-  verdict.check(unlike === 0, `${at}: and as the page whose program built its window itself (${unlike} pixels differ)`);
+  verdict.check(unlike && unlike.length === 0,
+                `${at}: and as the page whose program built its window itself (${count(unlike)})`);
   if (process.env.KVORNEL_KEEP_PICTURES)
     for (const [name, picture] of [['still', still.picture], ['whole', whole.picture]])
       fs.writeFileSync(path.join(process.env.KVORNEL_KEEP_PICTURES, `${name}-${view.width}.png`), picture, 'base64');

@@ -2,26 +2,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page in a browser that cannot run the test, in headless Chromium: no
 // WebAssembly (removed from the page, or the engine started without a
-// compiler), a damaged module, a canvas with no 2-D context, an exception
-// while the program starts, a page that can make no more elements once it
-// is read. Each must end in a message in the page, in
-// place of the window the page was built with, which names its own cause
-// and the browsers tested, in the page's font at the browser's text size,
-// given to screen readers as an alert, with no uncaught error; and the page
-// keeps its landmark and heading. A browser that will not load the page's
-// font starts the test in its own face, with no message and no error. With
-// JavaScript off, the page's notice shows in its font, and no window.
-// Usage: node start_failure.cjs <index.html>
+// compiler), a damaged module, a canvas with no 2-D context, a font the
+// browser will not load, an exception while the program starts, a page that
+// can make no more elements once it is read. Each must end in a message in
+// the page, in place of the window the page was built with, which says
+// exactly its own cause and the browsers tested, at the browser's text size
+// and, where the browser takes the page's font, in it, given to screen
+// readers as an alert, with no uncaught error; and the page keeps its
+// landmark and heading. The font's cases run on the one-file page and on
+// the served site, whose program comes as files of its own. With JavaScript off, the page's notice shows in
+// its font, and no window.
+// Usage: node start_failure.cjs <index.html> <the served site's index.html>
 'use strict';
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {launch, pageAddress, Verdict, WaitMilliseconds} = require('./browser.cjs');
+const {serve} = require('./serve.cjs');
 
 const verdict = new Verdict();
-const page = process.argv[2];
+const [page, site] = process.argv.slice(2);
 const View = {width: 800, height: 600, deviceScaleFactor: 1};
 const FontFamily = 'Kvornel Sans';
+
+// What the message says, word for word: its heading, each cause, and the
+// browsers tested.
+const Heading = 'Тест не запустился';
+const Causes = {
+  noWebAssembly: 'В этом браузере нет поддержки WebAssembly, на которой работает тест: ' +
+                 'она отключена в настройках, или браузер слишком старый.',
+  damagedModule: 'Программа теста в этой странице повреждена, и браузер не смог её загрузить. ' +
+                 'Скачайте страницу заново.',
+  noCanvas: 'Браузер не даёт странице рисовать на холсте (canvas), а результат теста рисуется на нём. ' +
+            'Возможно, рисование запрещено настройками или расширением браузера.',
+  noFont: 'Браузер не загрузил шрифт, которым тест показывает свои тексты. ' +
+          'Возможно, загрузка шрифтов страниц запрещена настройками или расширением браузера.',
+  startError: 'Во время запуска теста произошла непредвиденная ошибка. Попробуйте загрузить страницу заново.',
+};
+const Browsers = 'Тест проверяется в Chromium и Firefox. Браузеры на тех же движках (Google Chrome, Edge, ' +
+                 'Opera, Яндекс Браузер) скорее всего тоже подойдут, но отдельно не проверялись.';
 
 // The page with its module cut in half, as a download broken off would
 // leave it: the rest of the page is whole.
@@ -36,17 +55,19 @@ function damagedCopy(file, folder) {
   return copy;
 }
 
-// Each case: how the browser is started or the page changed, the message's
-// own cause (a word it must hold) and the texts' key.
+// Each case: how the browser is started or the page changed, and the
+// message's cause. Those with onSite run on the served site too; those with
+// fontRefused leave the program waiting, its module compiled, for a font
+// that never comes.
 const Cases = [
-  {name: 'WebAssembly removed from the page', cause: 'noWebAssembly', word: 'WebAssembly',
+  {name: 'WebAssembly removed from the page', cause: 'noWebAssembly',
    before: () => { delete window.WebAssembly; }},
-  {name: 'the engine started without a compiler (--jitless)', cause: 'noWebAssembly', word: 'WebAssembly',
+  {name: 'the engine started without a compiler (--jitless)', cause: 'noWebAssembly',
    args: ['--js-flags=--jitless']},
-  {name: 'a damaged module', cause: 'damagedModule', word: 'повреждена', damaged: true},
+  {name: 'a damaged module', cause: 'damagedModule', damaged: true},
   {name: 'a damaged module in a browser that leaves its inflating to the page', cause: 'damagedModule',
-   word: 'повреждена', damaged: true, before: () => { delete window.DecompressionStream; }},
-  {name: 'a canvas with no 2-D context', cause: 'noCanvas', word: 'canvas',
+   damaged: true, before: () => { delete window.DecompressionStream; }},
+  {name: 'a canvas with no 2-D context', cause: 'noCanvas',
    before: () => {
      const original = HTMLCanvasElement.prototype.getContext;
      HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
@@ -56,7 +77,7 @@ const Cases = [
   // A browser whose progress bar refuses its range: the program's start
   // throws as it sets up its progress bar, on the window the page was built
   // with.
-  {name: 'an exception while the program starts', cause: 'startError', word: 'ошибка',
+  {name: 'an exception while the program starts', cause: 'startError',
    before: () => {
      Object.defineProperty(HTMLProgressElement.prototype, 'max', {
        configurable: true,
@@ -66,10 +87,27 @@ const Cases = [
        },
      });
    }},
+  // A browser that will not load the page's font for the program: its
+  // font API's promise rejects, its load throws at once, or it has no font
+  // API at all. The page's stylesheet still loads the font for the message.
+  {name: "the font API's promise rejects", cause: 'noFont', onSite: true, fontRefused: true,
+   before: () => {
+     FontFace.prototype.load = function () {
+       return Promise.reject(new DOMException('fonts are not loaded here', 'NetworkError'));
+     };
+   }},
+  {name: 'the font API throws as it is asked to load', cause: 'noFont', onSite: true, fontRefused: true,
+   before: () => {
+     FontFace.prototype.load = function () {
+       throw new DOMException('fonts are not loaded here', 'NetworkError');
+     };
+   }},
+  {name: 'no font API (document.fonts)', cause: 'noFont', onSite: true, fontRefused: true,
+   before: () => { delete Document.prototype.fonts; }},
   // The page's elements can no longer be made once the document is read,
   // as the program's script is started, or (scripts aside) as the program
   // makes its window.
-  {name: 'no element can be made after DOMContentLoaded', cause: 'startError', word: 'ошибка',
+  {name: 'no element can be made after DOMContentLoaded', cause: 'startError',
    before: () => {
      document.addEventListener('DOMContentLoaded', () => {
        Document.prototype.createElement = function () {
@@ -78,7 +116,7 @@ const Cases = [
        };
      });
    }},
-  {name: 'no element but a script can be made after DOMContentLoaded', cause: 'startError', word: 'ошибка',
+  {name: 'no element but a script can be made after DOMContentLoaded', cause: 'startError',
    before: () => {
      document.addEventListener('DOMContentLoaded', () => {
        const original = Document.prototype.createElement;
@@ -88,27 +126,6 @@ const Cases = [
          throw new DOMException('this page may make no more elements', 'NotSupportedError');
        };
      });
-   }},
-];
-
-// A browser whose font API will not load the page's font for the program:
-// its promise rejects, or its load throws at once. The program needs no
-// particular face (the browser's own stands in where the page's is not
-// loaded): the test starts, with no message and no error.
-const FontRefusals = [
-  {name: 'the font API\'s promise rejects',
-   before: () => {
-     FontFace.prototype.load = function () {
-       window.kvTestRefused = true;
-       return Promise.reject(new DOMException('fonts are not loaded here', 'NetworkError'));
-     };
-   }},
-  {name: 'the font API throws as it is asked to load',
-   before: () => {
-     FontFace.prototype.load = function () {
-       window.kvTestRefused = true;
-       throw new DOMException('fonts are not loaded here', 'NetworkError');
-     };
    }},
 ];
 
@@ -123,7 +140,6 @@ async function readMessage(tab) {
       inMain: !!alert.closest('main'),
       heading: (alert.querySelector('h2') || {}).textContent || '',
       paragraphs: Array.from(alert.querySelectorAll('p'), (p) => p.textContent),
-      texts: window.StartFailureTexts,
       fontSize: parseFloat(style.fontSize),
       rootFontSize: parseFloat(getComputedStyle(document.documentElement).fontSize),
       visible: box.width > 0 && box.height > 0 && box.left >= 0 && box.right <= innerWidth,
@@ -157,10 +173,11 @@ async function accessibility(session) {
   };
 }
 
-async function runCase(item, folder) {
-  const file = item.damaged ? damagedCopy(page, folder) : page;
+// Runs one case on the page at the address; `at` names where it is.
+async function runCase(item, at, address) {
   const browser = await launch(item.args || []);
   const errors = [];
+  const name = `${item.name} (${at})`;
   try {
     const tab = await browser.newPage();
     tab.on('pageerror', (error) => errors.push(`uncaught: ${error.message}`));
@@ -169,71 +186,53 @@ async function runCase(item, folder) {
     });
     await tab.emulate({viewport: View, userAgent: await browser.userAgent()});
     if (item.before) await tab.evaluateOnNewDocument(item.before);
-    await tab.goto(pageAddress(file));
+    await tab.goto(address);
     const appeared = await tab.waitForSelector('[role=alert] p', {timeout: WaitMilliseconds})
                               .then(() => true, () => false);
-    if (!verdict.check(appeared, `${item.name}: a message shows in the page`)) return;
+    if (!verdict.check(appeared, `${name}: a message shows in the page`)) {
+      const windows = await tab.$$eval('.kv-form.kv-shown', (forms) => forms.length);
+      console.log(`  (the page shows ${windows} window(s) the program has taken over)`);
+      return;
+    }
+    if (item.fontRefused) {
+      // The program's module is compiled, and the program would start now
+      // if it were going to: it must stay stopped, with no window.
+      const compiled = await tab.waitForFunction(() => window.Module && typeof Module.asm === 'object',
+                                                 {timeout: WaitMilliseconds, polling: 50})
+                                .then(() => true, () => false);
+      verdict.check(compiled, `${name}: the program's module was compiled`);
+    }
     const seen = await readMessage(tab);
-    const texts = seen.texts;
-    const others = Object.keys(texts).filter((key) => !['heading', 'browsers', item.cause].includes(key));
-    verdict.check(seen.paragraphs[0] === texts[item.cause] && seen.paragraphs[0].includes(item.word) &&
-                  others.every((key) => !seen.paragraphs.includes(texts[key])),
-                  `${item.name}: it names its cause: "${seen.paragraphs[0]}"`);
-    verdict.check(seen.heading === 'Тест не запустился' && seen.paragraphs.length === 2 &&
-                  /Chromium/.test(seen.paragraphs[1]) && /Firefox/.test(seen.paragraphs[1]),
-                  `${item.name}: it names the browsers tested: "${seen.paragraphs[1]}"`);
+    verdict.check(seen.paragraphs[0] === Causes[item.cause],
+                  `${name}: it says its cause, word for word: "${seen.paragraphs[0]}"`);
+    verdict.check(seen.heading === Heading && seen.paragraphs.length === 2 && seen.paragraphs[1] === Browsers,
+                  `${name}: it names the browsers tested: "${seen.paragraphs[1]}"`);
     verdict.check(seen.inMain && seen.visible && !seen.scrollsAcross && !seen.windowShown,
-                  `${item.name}: it stands in the page's main landmark, whole, with no half-made window`);
+                  `${name}: it stands in the page's main landmark, whole, with no window, whole or half made`);
     verdict.check(seen.fontSize >= seen.rootFontSize && seen.fontSize >= 16,
-                  `${item.name}: its text is the browser's size: ${seen.fontSize} px`);
+                  `${name}: its text is the browser's size: ${seen.fontSize} px`);
     if (item.cause === 'startError')
-      verdict.check(seen.threw, `${item.name}: the start did throw`);
+      verdict.check(seen.threw, `${name}: the start did throw`);
     const session = await tab.createCDPSession();
-    // The font loads as the page starts; the message is drawn in it once it has.
-    await tab.evaluate(() => document.fonts.ready);
-    const fonts = await fontsOf(session, '[role=alert] p');
-    verdict.check(fonts.length === 1 && fonts[0].familyName === FontFamily && fonts[0].isCustomFont,
-                  `${item.name}: it is drawn in the page's font alone: ${JSON.stringify(fonts)}`);
+    // A browser that refuses the font draws the message in a face of its
+    // own; elsewhere the font loads as the page starts, and the message is
+    // drawn in it once it has.
+    if (!item.fontRefused) {
+      await tab.evaluate(() => document.fonts.ready);
+      const fonts = await fontsOf(session, '[role=alert] p');
+      verdict.check(fonts.length === 1 && fonts[0].familyName === FontFamily && fonts[0].isCustomFont,
+                    `${name}: it is drawn in the page's font alone: ${JSON.stringify(fonts)}`);
+    }
     const tree = await accessibility(session);
-    verdict.check(tree.alert, `${item.name}: a screen reader is given it as an alert`);
+    verdict.check(tree.alert, `${name}: a screen reader is given it as an alert`);
     verdict.check(tree.main && tree.headings.some((h) => h.name === 'Кворнел' && h.level === 1),
-                  `${item.name}: the page keeps its main landmark and its heading: ${JSON.stringify(tree.headings)}`);
+                  `${name}: the page keeps its main landmark and its heading: ${JSON.stringify(tree.headings)}`);
     // Errors that came late would show by now.
     await new Promise((resolve) => setTimeout(resolve, 500));
-    verdict.check(errors.length === 0, `${item.name}: no uncaught error: ${errors.join(' | ')}`);
-  } finally {
-    await browser.close();
-  }
-}
-
-async function runFontRefusal(item) {
-  const browser = await launch();
-  const errors = [];
-  try {
-    const tab = await browser.newPage();
-    tab.on('pageerror', (error) => errors.push(`uncaught: ${error.message}`));
-    tab.on('console', (message) => {
-      if (message.type() === 'error') errors.push(`console error: ${message.text()}`);
-    });
-    await tab.emulate({viewport: View, userAgent: await browser.userAgent()});
-    await tab.evaluateOnNewDocument(item.before);
-    await tab.goto(pageAddress(page));
-    const started = await tab.waitForSelector('.kv-form.kv-shown .kv-button', {timeout: WaitMilliseconds})
-                             .then(() => true, () => false);
-    verdict.check(started, `${item.name}: the program shows its window`);
-    const seen = await tab.evaluate(() => ({refused: !!window.kvTestRefused,
-                                            alert: !!document.querySelector('[role=alert]'),
-                                            windows: document.querySelectorAll('.kv-form').length}));
-    verdict.check(seen.refused, `${item.name}: the page did ask for its font`);
-    verdict.check(!seen.alert && seen.windows === 1, `${item.name}: one window and no message: ` +
-                  `${seen.windows} windows, ${seen.alert ? 'a' : 'no'} message`);
-    await tab.click('.kv-form.kv-shown .kv-button');
-    const asking = await tab.waitForFunction(
-        () => Array.from(document.querySelectorAll('.kv-label')).some((l) => /Осталось вопросов:29/.test(l.textContent)),
-        {timeout: WaitMilliseconds, polling: 50}).then(() => true, () => false);
-    verdict.check(asking, `${item.name}: "Начать" shows statement 1`);
-    await new Promise((resolve) => setTimeout(resolve, 500));
-    verdict.check(errors.length === 0, `${item.name}: no uncaught error: ${errors.join(' | ')}`);
+    const late = await readMessage(tab);
+    verdict.check(!late.windowShown && late.paragraphs[0] === Causes[item.cause],
+                  `${name}: the message still stands alone`);
+    verdict.check(errors.length === 0, `${name}: no uncaught error: ${errors.join(' | ')}`);
   } finally {
     await browser.close();
   }
@@ -271,24 +270,25 @@ async function javaScriptOff() {
 
 (async () => {
   pageAddress(page);
+  pageAddress(site);
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kvornel-start-failure-'));
+  // The site as a web server sends it: compressed, the module as application/wasm.
+  const server = await serve(path.dirname(path.resolve(site)), {compress: true});
   try {
     for (const item of Cases) {
-      try {
-        await runCase(item, folder);
-      } catch (error) {
-        verdict.check(false, `${item.name}: ${error.message}`);
-      }
-    }
-    for (const item of FontRefusals) {
-      try {
-        await runFontRefusal(item);
-      } catch (error) {
-        verdict.check(false, `${item.name}: ${error.message}`);
+      const places = [['the one-file page', () => pageAddress(item.damaged ? damagedCopy(page, folder) : page)]];
+      if (item.onSite) places.push(['the served site', () => `${server.origin}/${path.basename(site)}`]);
+      for (const [at, address] of places) {
+        try {
+          await runCase(item, at, address());
+        } catch (error) {
+          verdict.check(false, `${item.name} (${at}): ${error.message}`);
+        }
       }
     }
     await javaScriptOff().catch((error) => verdict.check(false, `JavaScript off: ${error.message}`));
   } finally {
+    await server.stop();
     fs.rmSync(folder, {recursive: true, force: true});
   }
   verdict.finish();

@@ -40,7 +40,7 @@ add_test(NAME test_web_error_box COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_error_box)
 # A browser that cannot run the test: the page says why, in the page.
 add_test(NAME test_web_start_failure COMMAND node ${KVORNEL_WEB_SCRIPTS}/start_failure.cjs
-    ${KVORNEL_WEB_BUILD_DIR}/index.html)
+    ${KVORNEL_WEB_BUILD_DIR}/index.html ${KVORNEL_WEB_BUILD_DIR}/site/index.html)
 list(APPEND KVORNEL_WEB_TEST_NAMES test_web_start_failure)
 # The window the page is built with: painted before the program runs, and
 # taken over by it with nothing changed on the screen or for screen readers.
@@ -80,54 +80,39 @@ set_tests_properties(${KVORNEL_WEB_TEST_NAMES} PROPERTIES
     FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
     ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR};KVORNEL_PRINT_LAYOUT=$<TARGET_FILE:kvornel_print_layout>")
 
-# Firefox ESR, driven over WebDriver BiDi: the layer's suites, and a whole
-# test by clicks and one by keyboard, each ending on its score on the canvas.
-set(KVORNEL_FIREFOX_TEST_NAMES)
-foreach(suite layer_rules layer_keys)
-    add_test(NAME test_firefox_${suite} COMMAND node ${KVORNEL_WEB_SCRIPTS}/layer_suite.cjs
-        ${KVORNEL_WEB_BUILD_DIR}/tests/web/test_${suite}.html)
-    list(APPEND KVORNEL_FIREFOX_TEST_NAMES test_firefox_${suite})
-endforeach()
-foreach(run clicks keyboard)
-    add_test(NAME test_firefox_${run} COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.cjs ${run}
-        ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
-    list(APPEND KVORNEL_FIREFOX_TEST_NAMES test_firefox_${run})
-endforeach()
+# Firefox ESR, driven over WebDriver BiDi, and WebKit (MiniBrowser, the
+# WebKitGTK of Safari's engine), over W3C WebDriver in a private Xvfb. In
+# each, the layer's suites, and a whole test by clicks and one by keyboard,
+# each ending on its score on the canvas. Besides, in Firefox: the focus
+# mark, and the window the page is built with, taken over with nothing
+# changed on the screen (the accessibility tree is left to Chromium); in
+# WebKit: the text at a minimum font size of 24 px, and every box of the
+# window against Chromium's.
 add_test(NAME test_firefox_focus_mark COMMAND node ${KVORNEL_WEB_SCRIPTS}/focus_mark.cjs
     ${KVORNEL_WEB_BUILD_DIR}/index.html)
-list(APPEND KVORNEL_FIREFOX_TEST_NAMES test_firefox_focus_mark)
-# The window the page is built with, taken over with nothing changed on the
-# screen (the accessibility tree is left to Chromium).
 add_test(NAME test_firefox_first_window COMMAND node ${KVORNEL_WEB_SCRIPTS}/first_window.cjs
     ${KVORNEL_WEB_BUILD_DIR}/index.html)
-list(APPEND KVORNEL_FIREFOX_TEST_NAMES test_firefox_first_window)
-set_tests_properties(${KVORNEL_FIREFOX_TEST_NAMES} PROPERTIES
-    FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
-    ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR};KVORNEL_WEB_BROWSER=firefox;KVORNEL_PRINT_LAYOUT=$<TARGET_FILE:kvornel_print_layout>")
-# WebKit (MiniBrowser, the WebKitGTK of Safari's engine), over W3C
-# WebDriver in a private Xvfb: the layer's suites, a whole test by clicks and
-# one by keyboard, each ending on its score on the canvas, the text at a
-# minimum font size of 24 px, and every box of the window against
-# Chromium's.
-set(KVORNEL_WEBKIT_TEST_NAMES)
-foreach(suite layer_rules layer_keys)
-    add_test(NAME test_webkit_${suite} COMMAND node ${KVORNEL_WEB_SCRIPTS}/layer_suite.cjs
-        ${KVORNEL_WEB_BUILD_DIR}/tests/web/test_${suite}.html)
-    list(APPEND KVORNEL_WEBKIT_TEST_NAMES test_webkit_${suite})
-endforeach()
-foreach(run clicks keyboard)
-    add_test(NAME test_webkit_${run} COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.cjs ${run}
-        ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
-    list(APPEND KVORNEL_WEBKIT_TEST_NAMES test_webkit_${run})
-endforeach()
+set(KVORNEL_firefox_TEST_NAMES test_firefox_focus_mark test_firefox_first_window)
 add_test(NAME test_webkit_text_grows COMMAND node ${KVORNEL_WEB_SCRIPTS}/text_grows.cjs
     ${KVORNEL_WEB_BUILD_DIR}/index.html "a minimum font size of 24 px")
 add_test(NAME test_webkit_control_boxes COMMAND node ${KVORNEL_WEB_SCRIPTS}/control_boxes.cjs
     ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
-list(APPEND KVORNEL_WEBKIT_TEST_NAMES test_webkit_text_grows test_webkit_control_boxes)
-set_tests_properties(${KVORNEL_WEBKIT_TEST_NAMES} PROPERTIES
-    FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
-    ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR};KVORNEL_WEB_BROWSER=webkit;KVORNEL_PRINT_LAYOUT=$<TARGET_FILE:kvornel_print_layout>")
+set(KVORNEL_webkit_TEST_NAMES test_webkit_text_grows test_webkit_control_boxes)
+foreach(browser firefox webkit)
+    foreach(suite layer_rules layer_keys)
+        add_test(NAME test_${browser}_${suite} COMMAND node ${KVORNEL_WEB_SCRIPTS}/layer_suite.cjs
+            ${KVORNEL_WEB_BUILD_DIR}/tests/web/test_${suite}.html)
+        list(APPEND KVORNEL_${browser}_TEST_NAMES test_${browser}_${suite})
+    endforeach()
+    foreach(run clicks keyboard)
+        add_test(NAME test_${browser}_${run} COMMAND node ${KVORNEL_WEB_SCRIPTS}/end_to_end.cjs ${run}
+            ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)
+        list(APPEND KVORNEL_${browser}_TEST_NAMES test_${browser}_${run})
+    endforeach()
+    set_tests_properties(${KVORNEL_${browser}_TEST_NAMES} PROPERTIES
+        FIXTURES_REQUIRED web TIMEOUT 300 SKIP_RETURN_CODE 77
+        ENVIRONMENT "NODE_PATH=${KVORNEL_WEB_TOOLS}/node_modules;KVORNEL_WEB_BUILD_DIR=${KVORNEL_WEB_BUILD_DIR};KVORNEL_WEB_BROWSER=${browser};KVORNEL_PRINT_LAYOUT=$<TARGET_FILE:kvornel_print_layout>")
+endforeach()
 # axe-core's WCAG 2.2 AA and best-practice rules on every screen, desktop and phone.
 add_test(NAME test_web_axe COMMAND node ${KVORNEL_WEB_SCRIPTS}/axe_check.cjs
     ${KVORNEL_WEB_BUILD_DIR}/index.html ${PROJECT_SOURCE_DIR}/resources/strings.txt)

@@ -130,6 +130,25 @@ LONG UnclippedInkRight(HWND label, const String& text, int width, int height) {
     return right;
 }
 
+// The display scales the labels are checked at: all four, or those the
+// environment's KVORNEL_TEST_DPIS lists, for a face Wine draws unlike its
+// measure at the others (tests/wine/font_faces.sh).
+std::vector<int> ScalesToCheck() {
+    const char* listed = std::getenv("KVORNEL_TEST_DPIS");
+    if (!listed || !*listed)
+        return {96, 120, 144, 192};
+    std::vector<int> dpis;
+    for (const char* at = listed; *at;) {
+        char* end = nullptr;
+        const long dpi = std::strtol(at, &end, 10);
+        if (end == at)
+            throw std::invalid_argument(std::string("KVORNEL_TEST_DPIS: ") + listed);
+        dpis.push_back(static_cast<int>(dpi));
+        at = end;
+    }
+    return dpis;
+}
+
 // Every line of the text is drawn inside the label's box, and no letter
 // would reach into the margin at its right edge.
 void CheckWrappedText(const TControl& control, int boxWidth, int boxHeight, const String& name,
@@ -239,7 +258,7 @@ void MoveToMonitorOf(HWND window, int dpi, int clientWidth, int clientHeight);
 // aligned as shown, at the display scales Windows offers most.
 TEST_CASE("every label's text fits its box, as the label draws it, at every scale") {
     const int startDpi = ScreenDpi();
-    for (const int dpi : {96, 120, 144, 192}) {
+    for (const int dpi : ScalesToCheck()) {
         TForm1 form(nullptr);
         MoveToMonitorOf(NativeWindow(form), dpi, form.ClientWidth(), form.ClientHeight());
         const String at = std::to_string(dpi) + " dpi: ";

@@ -94,13 +94,10 @@ add_test(NAME test_wine_scale_changes COMMAND ${KVORNEL_WINE_SCRIPTS}/scale_chan
 set_tests_properties(test_wine_scale_changes PROPERTIES TIMEOUT 900 RESOURCE_LOCK wine_prefix)
 
 # The window's texts against their boxes in the faces a user may have for the
-# window's, on a prefix of its own whose face the test changes between runs.
-add_test(NAME test_wine_font_faces CONFIGURATIONS faces COMMAND ${KVORNEL_WINE_SCRIPTS}/font_faces.sh
+# window's, on a prefix of its own whose face the test changes between runs;
+# Liberation Sans and Tahoma at the scales where Wine draws them as it
+# measures them (font_faces.sh).
+add_test(NAME test_wine_font_faces COMMAND ${KVORNEL_WINE_SCRIPTS}/font_faces.sh
     ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix-faces
     ${KVORNEL_WINDOWS_64}/tests/windows/test_windows_window.exe ${KVORNEL_LOCALE_DIR})
-# Not run by make test: at 96 dpi Wine draws Liberation Sans and Tahoma
-# black and white at wider advances than it measures them with, so the
-# right-justified count "Осталось вопросов:29" is cut at its label's edge
-# (docs/windows.md, "What Wine cannot show"). It passes in both DejaVu
-# faces. Run it with ctest -C faces -R font_faces.
 set_tests_properties(test_wine_font_faces PROPERTIES TIMEOUT 900 RESOURCE_LOCK wine_prefix)

@@ -59,7 +59,7 @@ foreach(size IN LISTS KVORNEL_ICON_SIZES)
 endforeach()
 # The scalable copy, drawn from the icon at the drawing's own size.
 add_executable(kvornel_svg_icon ${CMAKE_CURRENT_LIST_DIR}/svg_icon.cpp)
-target_link_libraries(kvornel_svg_icon PRIVATE Qt6::Gui)
+target_link_libraries(kvornel_svg_icon PRIVATE Qt6::Gui kvornel_build_flags)
 set_target_properties(kvornel_svg_icon PROPERTIES AUTOMOC OFF)
 set(icon ${KVORNEL_PACKAGING_OUTPUT}/kvornel.svg)
 add_custom_command(OUTPUT ${icon}

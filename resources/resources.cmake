@@ -30,6 +30,7 @@ qt_add_resources(kvornel_program kvornel_data PREFIX "/" FILES ${KVORNEL_RESOURC
 add_executable(kvornel_check_string_table ${CMAKE_CURRENT_LIST_DIR}/check_string_table.cpp
     ${PROJECT_SOURCE_DIR}/platform/string_table_text.cpp)
 target_include_directories(kvornel_check_string_table PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(kvornel_check_string_table PRIVATE kvornel_build_flags)
 set(KVORNEL_STRINGS_CHECKED ${PROJECT_BINARY_DIR}/strings.checked)
 add_custom_command(OUTPUT ${KVORNEL_STRINGS_CHECKED}
     COMMAND kvornel_check_string_table ${CMAKE_CURRENT_LIST_DIR}/strings.txt ${KVORNEL_STRINGS_CHECKED}

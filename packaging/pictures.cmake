@@ -13,8 +13,11 @@ endif()
 set(KVORNEL_PICTURES_DIR ${PROJECT_SOURCE_DIR}/resources)
 
 # A two-colour BMP of a drawing, one bit a pixel.
+# Each rule makes its output's folder first: a fresh build has none yet.
 function(kvornel_bmp pbm bmp)
+    get_filename_component(folder ${bmp} DIRECTORY)
     add_custom_command(OUTPUT ${bmp}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
         COMMAND ${KVORNEL_CONVERT} ${pbm} -type bilevel BMP3:${bmp}
         DEPENDS ${pbm}
         COMMENT "Writing ${bmp}"
@@ -29,7 +32,9 @@ endfunction()
 # whole from the drawing, for Windows' own bitmaps) or -scale (the drawing's
 # area under each pixel averaged, for the desktop's PNG icons).
 function(kvornel_icon_png pbm size how png)
+    get_filename_component(folder ${png} DIRECTORY)
     add_custom_command(OUTPUT ${png}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
         COMMAND ${KVORNEL_CONVERT} ${pbm} -alpha set
             -bordercolor white -border 1 -fill none -draw "color 0,0 floodfill" -shave 1x1
             -background black -alpha background ${how} ${size}x${size} PNG32:${png}

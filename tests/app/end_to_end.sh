@@ -68,7 +68,7 @@ wait_for_size '!(311x237)'
 wmctrl -i -r "$WINDOW" -b remove,maximized_vert,maximized_horz
 wait_for_size 311x237
 [[ "$size" == 311x237 ]] && pass "restored to $size" || fail "restoring made it $size"
-timeout 2 xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
+activate_window || fail "the window never became active"
 
 # Keyboard alone: Space on "Начать", then for every statement the digit of the
 # answer, Tab to "Дальше" and Space or Enter: every answer 1.

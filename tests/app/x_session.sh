@@ -70,12 +70,21 @@ start_program() {
     fi
     # Keys go to the active window, so wait until the window manager made it
     # so; a loaded machine can take seconds.
-    for _ in $(seq 200); do
+    activate_window && return
+    echo "FAIL: the window never became active (window $WINDOW, active $(xdotool getactivewindow 2>&1), found $(xdotool search --name 'Кворнел' | tr '\n' ' '))"; exit 1
+}
+
+# Asks the window manager to activate the window until it is the active one,
+# for at most twenty seconds; on a loaded machine one request may take longer
+# than its own wait, and a key sent before then goes to another window.
+activate_window() {
+    local deadline=$((SECONDS + 20))
+    while ((SECONDS < deadline)); do
         timeout 2 xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
-        [[ "$(xdotool getactivewindow 2>/dev/null)" == "$WINDOW" ]] && return
+        [[ "$(xdotool getactivewindow 2>/dev/null)" == "$WINDOW" ]] && return 0
         sleep 0.1
     done
-    echo "FAIL: the window never became active (window $WINDOW, active $(xdotool getactivewindow 2>&1), found $(xdotool search --name 'Кворнел' | tr '\n' ' '))"; exit 1
+    return 1
 }
 
 # Waits up to twenty seconds for the program to end; sets EXIT_CODE

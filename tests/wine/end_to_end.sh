@@ -97,7 +97,7 @@ check_painting() {
 }
 
 close_and_check() {
-    timeout 2 xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
+    activate_window || fail "the window never became active"
     xdotool key alt+F4
     wait_for_exit
     [[ "$EXIT_CODE" == 0 ]] && pass "closed $1, exit code 0" || fail "closed $1, exit code $EXIT_CODE"
@@ -198,7 +198,7 @@ nothing_chosen() {
         fail "a quick double Space on $1 chose the option of value$dots"
 }
 run_program ru_RU.UTF-8
-timeout 2 xdotool windowactivate --sync "$WINDOW" >/dev/null 2>&1
+activate_window || fail "the window never became active"
 xdotool key --delay 40 space space
 nothing_chosen "Начать"
 xdotool key --delay 20 Down Tab

@@ -138,13 +138,23 @@ class Page {
     if (deviceScaleFactor !== 1 || hasTouch)
       throw new Error('WebDriver gives WebKit no device pixel ratio but 1 and no touch screen');
     const window = this.driver.manage().window();
-    for (let attempt = 0; attempt < 3; attempt++) {
-      const inner = await this.evaluate(() => [innerWidth, innerHeight]);
-      if (inner[0] === width && inner[1] === height) return;
+    const end = Date.now() + this.waitMilliseconds;
+    let inner = await this.evaluate(() => [innerWidth, innerHeight]);
+    while (inner[0] !== width || inner[1] !== height) {
+      if (Date.now() > end)
+        throw new Error(`the view will not take ${width}x${height}, it stays ${inner.join('x')} ` +
+                        '(MiniBrowser\'s window is at least 447 px wide)');
       const outer = await window.getRect();
       await window.setRect({width: width + outer.width - inner[0], height: height + outer.height - inner[1]});
+      // The page learns of its new size a moment after the window takes it,
+      // later on a loaded machine; the frame is measured again only then.
+      const before = inner;
+      const settled = Date.now() + 2000;
+      do {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+        inner = await this.evaluate(() => [innerWidth, innerHeight]);
+      } while (inner[0] === before[0] && inner[1] === before[1] && Date.now() < settled);
     }
-    throw new Error(`the view will not take ${width}x${height} (MiniBrowser's window is at least 447 px wide)`);
   }
   async emulate({viewport}) { await this.setViewport(viewport); }
   async evaluateOnNewDocument() { throw new Error('WebDriver runs no script before the page\'s own'); }

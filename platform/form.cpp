@@ -170,9 +170,12 @@ bool TForm::TakeCharacter(char32_t character) {
 
 void TForm::AddControl(TControl* control) {
     controls_.push_back(control);
-    // Every control has its place in the order, a stop or not, so that a
+    // Every control has its place in the order from the start, so that a
     // window shown without any tab order set still has all its controls.
-    UpdateTabOrder();
+    // A new control is no stop yet, so its place is the last, where
+    // UpdateTabOrder would sort it; the driver hears of the order once a
+    // stop is set.
+    tabOrder_.push_back(control);
 }
 
 void TForm::RemoveControl(TControl* control) {
